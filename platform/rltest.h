@@ -1,0 +1,39 @@
+// Test-only controls of the platform layer. The game never includes this header.
+#pragma once
+
+#include "platform/rl.h"
+
+namespace rltest {
+
+// Headless mode, chosen before InitWindow: no window, no GL context, no audio device.
+// Draw calls are accepted and do nothing, LoadTexture still reports the PNG's true size,
+// GetFrameTime returns the fixed frame time and the screen size is the one set here.
+void SetHeadless(bool on);
+bool IsHeadless();
+void SetScreenSize(int width, int height);  // the monitor size InitWindow(0, 0) reports
+void SetFixedFrameTime(float seconds);       // headless default: 1/60
+
+// Injected input. These set the state of the simulated devices; like real devices they are
+// latched at the next poll (the end of EndDrawing), so IsKeyPressed is true for the one frame
+// after the poll that first saw the key down.
+void SetKeyDown(int key, bool down);
+void SetMousePosition(float x, float y);
+void SetMouseButtonDown(int button, bool down);
+void SetGamepadConnected(bool connected);
+void SetGamepadButtonDown(int button, bool down);
+void SetGamepadAxis(int axis, float value);  // raw value -1..1 before the drift cut
+void RequestClose();                          // as if the window system asked to close
+void ReleaseAllInput();                        // every key, button and axis back to rest
+
+// Latch injected input now, as EndDrawing would (for tests that do not run whole frames).
+void PollInputNow();
+
+// Capture: read back the current back buffer (call before EndDrawing) or a render texture,
+// upright, and write it as PNG. False without a window or on a write error.
+bool CaptureScreen(const char *pngPath);
+bool CaptureRenderTexture(RenderTexture2D target, const char *pngPath);
+
+// Draw calls issued to GL during the last completed frame (0 in headless mode).
+int DrawCallsLastFrame();
+
+}  // namespace rltest

@@ -1,0 +1,8 @@
+// State and functions of the game shell: frame, screen, units, cameras, input, helpers, assets.
+#pragma once
+
+#include "shell/records.h"
+
+namespace game {
+
+}  // namespace game
