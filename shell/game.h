@@ -3,6 +3,8 @@
 
 #include "shell/records.h"
 #include "shell/shell.h"
+#include "shell/assets.h"
+#include "shell/queries.h"
 #include "catalog/catalog.h"
 #include "dungeon/dungeon.h"
 #include "world/world.h"

@@ -1,4 +1,4 @@
-// State and functions of the game shell: frame, screen, units, cameras, input, helpers, assets.
+// State and functions of the game shell: frame, screen, units, cameras, input, helpers.
 #pragma once
 
 #include "shell/records.h"
