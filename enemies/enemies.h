@@ -1,8 +1,21 @@
 // State and functions of the enemies subsystem.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "shell/records.h"
 
 namespace game {
+
+extern xenm boss;                  // the boss of the boss level
+extern std::vector<xweap> projEn;  // live enemy and boss projectiles
+extern bool bossKeyChanged;        // a boss key was granted for the current boss level
+extern std::vector<std::int64_t> bosskillist;  // boss kinds (1..9) killed in this run, at most three
+extern bool bosskey1, bosskey2, bosskey3;      // boss keys won; never cleared
+
+void upboss();                           // the per-frame boss fight, while bosson
+void hitPL(std::int64_t num);            // one point of damage to the hero: 1 contact, 2 a tick
+void makeEnDeathFx(std::int64_t enNum);  // death effects and drops of enemy enNum
 
 }  // namespace game

@@ -1,3 +1,3 @@
 #include "shell/game.h"
 
-int main() { return 0; }
+int main() { return game::main(); }

@@ -1,0 +1,730 @@
+// The renderer: one batched quad pipeline on OpenGL 3.3 core, textures, render targets,
+// shaders, drawing modes and frame capture.
+#include <epoxy/gl.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/gfx_internal.h"
+#include "platform/internal.h"
+#include "platform/rl.h"
+#include "platform/rltest.h"
+
+namespace {
+
+// raylib's shader location slots the game may read through Shader::locs.
+constexpr int kMaxShaderLocs = 32;
+constexpr int kLocVertexPosition = 0;
+constexpr int kLocVertexTexcoord01 = 1;
+constexpr int kLocVertexColor = 5;
+constexpr int kLocMatrixMvp = 6;
+constexpr int kLocColorDiffuse = 12;
+constexpr int kLocMapDiffuse = 15;
+
+// Vertex attribute locations of the default interface; the last one is ours.
+constexpr GLuint kAttrPosition = 0;
+constexpr GLuint kAttrTexCoord = 1;
+constexpr GLuint kAttrColor = 3;
+constexpr GLuint kAttrSolid = 6;
+
+constexpr int kBatchQuads = 32768;
+constexpr int kHeadlessDefaultShader = 1;
+
+const char *const kDefaultVS = R"(#version 330
+in vec3 vertexPosition;
+in vec2 vertexTexCoord;
+in vec4 vertexColor;
+in float vertexSolid;
+uniform mat4 mvp;
+out vec2 fragTexCoord;
+out vec4 fragColor;
+out float fragSolid;
+void main() {
+    fragTexCoord = vertexTexCoord;
+    fragColor = vertexColor;
+    fragSolid = vertexSolid;
+    gl_Position = mvp * vec4(vertexPosition, 1.0);
+}
+)";
+
+// Solid shapes carry fragSolid = 1 and ignore the bound texture, so a shape between two
+// sprites of one atlas does not end the batch. A user fragment shader never sees solids:
+// while one is active, shapes sample a real white texture instead.
+const char *const kDefaultFS = R"(#version 330
+in vec2 fragTexCoord;
+in vec4 fragColor;
+in float fragSolid;
+uniform sampler2D texture0;
+uniform vec4 colDiffuse;
+out vec4 finalColor;
+void main() {
+    vec4 texel = fragSolid > 0.5 ? vec4(1.0) : texture(texture0, fragTexCoord);
+    finalColor = texel * colDiffuse * fragColor;
+}
+)";
+
+struct Vertex {
+    float x, y;
+    float u, v;
+    unsigned char r, g, b, a;
+    float solid;
+};
+static_assert(sizeof(Vertex) == 24);
+
+struct ProgramInfo {
+    GLuint id;
+    GLint mvp;
+    GLint texture0;
+    GLint colDiffuse;
+};
+
+struct Gfx {
+    bool up = false;
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    GLuint defaultProgram = 0;
+    int defaultLocs[kMaxShaderLocs];
+    GLuint white = 0;
+    GLint maxTextureSize = 0;
+    std::vector<ProgramInfo> programs;
+
+    std::vector<Vertex> verts;
+    GLuint batchTexture = 0;    // 0: nothing textured queued yet
+    bool batchTextured = false; // a queued quad samples batchTexture
+
+    GLuint program = 0;         // active program
+    GLuint targetFbo = 0;       // 0: the screen
+    int targetW = 0, targetH = 0;
+    bool textureMode = false;
+    bool mode2D = false;
+    rlinternal::Affine camera{1, 0, 0, 1, 0, 0};
+
+    int drawCalls = 0;
+    int drawCallsLastFrame = 0;
+};
+
+Gfx G;
+unsigned int headlessIds = 0;
+
+bool glActive() { return G.up && !rlinternal::headless(); }
+
+// ---------------------------------------------------------------------------------------------
+// Shaders
+// ---------------------------------------------------------------------------------------------
+GLuint compile(GLenum type, const char *src) {
+    GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &src, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024];
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        rlinternal::tracef(LOG_WARNING, "SHADER: compile failed: %s", log);
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+GLuint link(const char *vs, const char *fs) {
+    GLuint v = compile(GL_VERTEX_SHADER, vs);
+    if (!v) return 0;
+    GLuint f = compile(GL_FRAGMENT_SHADER, fs);
+    if (!f) {
+        glDeleteShader(v);
+        return 0;
+    }
+    GLuint p = glCreateProgram();
+    glAttachShader(p, v);
+    glAttachShader(p, f);
+    glBindAttribLocation(p, kAttrPosition, "vertexPosition");
+    glBindAttribLocation(p, kAttrTexCoord, "vertexTexCoord");
+    glBindAttribLocation(p, kAttrColor, "vertexColor");
+    glBindAttribLocation(p, kAttrSolid, "vertexSolid");
+    glLinkProgram(p);
+    glDetachShader(p, v);
+    glDetachShader(p, f);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024];
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        rlinternal::tracef(LOG_WARNING, "SHADER: link failed: %s", log);
+        glDeleteProgram(p);
+        return 0;
+    }
+    ProgramInfo info{p, glGetUniformLocation(p, "mvp"), glGetUniformLocation(p, "texture0"),
+                     glGetUniformLocation(p, "colDiffuse")};
+    G.programs.push_back(info);
+    return p;
+}
+
+const ProgramInfo *programInfo(GLuint id) {
+    for (const ProgramInfo &p : G.programs)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+void fillLocs(int *locs, GLuint program) {
+    for (int i = 0; i < kMaxShaderLocs; ++i) locs[i] = -1;
+    if (!program) return;
+    locs[kLocVertexPosition] = static_cast<int>(kAttrPosition);
+    locs[kLocVertexTexcoord01] = static_cast<int>(kAttrTexCoord);
+    locs[kLocVertexColor] = static_cast<int>(kAttrColor);
+    if (const ProgramInfo *p = programInfo(program)) {
+        locs[kLocMatrixMvp] = p->mvp;
+        locs[kLocColorDiffuse] = p->colDiffuse;
+        locs[kLocMapDiffuse] = p->texture0;
+    }
+}
+
+bool readFile(const char *path, std::string &out) {
+    if (!path) return false;
+    SDL_RWops *rw = SDL_RWFromFile(path, "rb");
+    if (!rw) return false;
+    Sint64 size = SDL_RWsize(rw);
+    if (size < 0 || size > (64 << 20)) {
+        SDL_RWclose(rw);
+        return false;
+    }
+    out.assign(static_cast<size_t>(size), '\0');
+    size_t got = size ? SDL_RWread(rw, out.data(), 1, static_cast<size_t>(size)) : 0;
+    SDL_RWclose(rw);
+    return got == static_cast<size_t>(size);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Batch
+// ---------------------------------------------------------------------------------------------
+void ortho(float *m, float w, float h) {
+    std::memset(m, 0, 16 * sizeof(float));
+    m[0] = 2.0f / w;
+    m[5] = -2.0f / h;
+    m[10] = -1.0f;
+    m[12] = -1.0f;
+    m[13] = 1.0f;
+    m[15] = 1.0f;
+}
+
+void flush() {
+    if (G.verts.empty()) return;
+    if (!glActive()) {
+        G.verts.clear();
+        return;
+    }
+    glBindVertexArray(G.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, G.vbo);
+    const GLsizeiptr bytes = static_cast<GLsizeiptr>(G.verts.size() * sizeof(Vertex));
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kBatchQuads) * 4 * sizeof(Vertex), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, G.verts.data());
+
+    const GLuint prog = G.program ? G.program : G.defaultProgram;
+    glUseProgram(prog);
+    if (const ProgramInfo *p = programInfo(prog)) {
+        float m[16];
+        ortho(m, static_cast<float>(std::max(1, G.targetW)), static_cast<float>(std::max(1, G.targetH)));
+        if (p->mvp >= 0) glUniformMatrix4fv(p->mvp, 1, GL_FALSE, m);
+        if (p->texture0 >= 0) glUniform1i(p->texture0, 0);
+        if (p->colDiffuse >= 0) glUniform4f(p->colDiffuse, 1.0f, 1.0f, 1.0f, 1.0f);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, G.batchTexture ? G.batchTexture : G.white);
+    const GLsizei quads = static_cast<GLsizei>(G.verts.size() / 4);
+    glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_INT, nullptr);
+    ++G.drawCalls;
+    G.verts.clear();
+    G.batchTexture = 0;
+    G.batchTextured = false;
+}
+
+void applyTarget() {
+    glBindFramebuffer(GL_FRAMEBUFFER, G.targetFbo);
+    if (G.targetFbo) {
+        glViewport(0, 0, G.targetW, G.targetH);
+    } else {
+        G.targetW = rlinternal::screenWidth();
+        G.targetH = rlinternal::screenHeight();
+        const rlinternal::Viewport vp = rlinternal::screenViewport();
+        glViewport(vp.x, vp.y, vp.w, vp.h);
+    }
+}
+
+std::vector<unsigned char> readPixels(int w, int h, bool opaque) {
+    std::vector<unsigned char> px(static_cast<size_t>(w) * h * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    // GL returns the bottom row first; flip to top-down.
+    const size_t row = static_cast<size_t>(w) * 4;
+    std::vector<unsigned char> tmp(row);
+    for (int y = 0; y < h / 2; ++y) {
+        unsigned char *a = px.data() + y * row;
+        unsigned char *b = px.data() + (h - 1 - y) * row;
+        std::memcpy(tmp.data(), a, row);
+        std::memcpy(a, b, row);
+        std::memcpy(b, tmp.data(), row);
+    }
+    if (opaque)
+        for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+    return px;
+}
+
+bool savePng(std::vector<unsigned char> &px, int w, int h, const char *path) {
+    if (!path || w <= 0 || h <= 0) return false;
+    SDL_Surface *s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (!s) return false;
+    const bool ok = IMG_SavePNG(s, path) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Hooks
+// ---------------------------------------------------------------------------------------------
+namespace rlinternal {
+
+bool gfxInit() {
+    if (epoxy_gl_version() < 33) return false;
+    G = Gfx{};
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &G.maxTextureSize);
+
+    G.defaultProgram = link(kDefaultVS, kDefaultFS);
+    if (!G.defaultProgram) return false;
+    fillLocs(G.defaultLocs, G.defaultProgram);
+
+    glGenVertexArrays(1, &G.vao);
+    glBindVertexArray(G.vao);
+    glGenBuffers(1, &G.vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, G.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kBatchQuads) * 4 * sizeof(Vertex), nullptr, GL_STREAM_DRAW);
+    const GLsizei stride = sizeof(Vertex);
+    glEnableVertexAttribArray(kAttrPosition);
+    glVertexAttribPointer(kAttrPosition, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void *>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(kAttrTexCoord);
+    glVertexAttribPointer(kAttrTexCoord, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void *>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(kAttrColor);
+    glVertexAttribPointer(kAttrColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void *>(offsetof(Vertex, r)));
+    glEnableVertexAttribArray(kAttrSolid);
+    glVertexAttribPointer(kAttrSolid, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void *>(offsetof(Vertex, solid)));
+
+    std::vector<GLuint> idx(static_cast<size_t>(kBatchQuads) * 6);
+    for (GLuint q = 0; q < static_cast<GLuint>(kBatchQuads); ++q) {
+        GLuint *i = &idx[q * 6];
+        i[0] = q * 4 + 0;
+        i[1] = q * 4 + 1;
+        i[2] = q * 4 + 2;
+        i[3] = q * 4 + 0;
+        i[4] = q * 4 + 2;
+        i[5] = q * 4 + 3;
+    }
+    glGenBuffers(1, &G.ebo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, G.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(GLuint)), idx.data(), GL_STATIC_DRAW);
+
+    const unsigned char px[4] = {255, 255, 255, 255};
+    glGenTextures(1, &G.white);
+    glBindTexture(GL_TEXTURE_2D, G.white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendEquation(GL_FUNC_ADD);
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    if (samples > 0) glEnable(GL_MULTISAMPLE);
+
+    G.verts.reserve(static_cast<size_t>(kBatchQuads) * 4);
+    G.up = true;
+    G.targetFbo = 0;
+    applyTarget();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return true;
+}
+
+void gfxShutdown() {
+    if (!G.up) return;
+    G.verts.clear();
+    for (const ProgramInfo &p : G.programs) glDeleteProgram(p.id);
+    glDeleteTextures(1, &G.white);
+    glDeleteBuffers(1, &G.vbo);
+    glDeleteBuffers(1, &G.ebo);
+    glDeleteVertexArrays(1, &G.vao);
+    G = Gfx{};
+}
+
+void gfxBeginFrame() {
+    G.mode2D = false;
+    G.camera = Affine{1, 0, 0, 1, 0, 0};
+    if (!glActive()) return;
+    flush();
+    G.textureMode = false;
+    G.targetFbo = 0;
+    applyTarget();
+}
+
+void gfxEndFrame() {
+    if (glActive()) flush();
+    G.drawCallsLastFrame = G.drawCalls;
+    G.drawCalls = 0;
+}
+
+void gfxScreenResized() {
+    if (!glActive()) return;
+    flush();
+    if (G.targetFbo == 0) applyTarget();
+}
+
+bool canDraw() { return glActive(); }
+
+void pushQuad(unsigned int texture, const float x[4], const float y[4], const float u[4], const float v[4],
+              const Color c[4]) {
+    if (!glActive()) return;
+    float solid = 0.0f;
+    if (texture == 0) {
+        if (G.program && G.program != G.defaultProgram) {
+            texture = G.white;  // a user shader samples texture0 as it is
+        } else {
+            solid = 1.0f;
+        }
+    }
+    if (solid == 0.0f) {
+        if (G.batchTextured && G.batchTexture != texture) flush();
+        // Solids queued so far ignore the texture, so the batch may take this one.
+        G.batchTexture = texture;
+        G.batchTextured = true;
+    }
+    if (G.verts.size() + 4 > static_cast<size_t>(kBatchQuads) * 4) {
+        const GLuint keep = G.batchTexture;
+        const bool keepTextured = G.batchTextured;
+        flush();
+        G.batchTexture = keep;
+        G.batchTextured = keepTextured;
+    }
+    const Affine &m = G.camera;
+    for (int i = 0; i < 4; ++i) {
+        Vertex vx;
+        if (G.mode2D) {
+            vx.x = m.a * x[i] + m.c * y[i] + m.e;
+            vx.y = m.b * x[i] + m.d * y[i] + m.f;
+        } else {
+            vx.x = x[i];
+            vx.y = y[i];
+        }
+        vx.u = u[i];
+        vx.v = v[i];
+        vx.r = c[i].r;
+        vx.g = c[i].g;
+        vx.b = c[i].b;
+        vx.a = c[i].a;
+        vx.solid = solid;
+        G.verts.push_back(vx);
+    }
+}
+
+void pushSolidQuad(const float x[4], const float y[4], Color c) {
+    static const float uv[4] = {0.5f, 0.5f, 0.5f, 0.5f};
+    const Color cs[4] = {c, c, c, c};
+    pushQuad(0, x, y, uv, uv, cs);
+}
+
+}  // namespace rlinternal
+
+// ---------------------------------------------------------------------------------------------
+// Frame and modes
+// ---------------------------------------------------------------------------------------------
+void BeginDrawing(void) { rlinternal::gfxBeginFrame(); }
+
+void EndDrawing(void) {
+    if (glActive()) {
+        // The frame ends on the screen whatever mode the caller left open.
+        flush();
+        G.textureMode = false;
+        G.targetFbo = 0;
+        applyTarget();
+    }
+    rlinternal::gfxEndFrame();
+    rlinternal::frameEnd();
+}
+
+void ClearBackground(Color color) {
+    if (!glActive()) return;
+    flush();
+    glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
+    if (G.targetFbo == 0) {
+        // the whole window, letterbox bars included
+        int dw = 0, dh = 0;
+        rlinternal::drawableSize(dw, dh);
+        glViewport(0, 0, dw, dh);
+        glClear(GL_COLOR_BUFFER_BIT);
+        applyTarget();
+    } else {
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+}
+
+void BeginMode2D(Camera2D camera) {
+    G.mode2D = true;
+    G.camera = rlinternal::cameraAffine(camera);
+}
+
+void EndMode2D(void) {
+    G.mode2D = false;
+    G.camera = rlinternal::Affine{1, 0, 0, 1, 0, 0};
+}
+
+void BeginTextureMode(RenderTexture2D target) {
+    if (!glActive() || target.id == 0) return;
+    flush();
+    G.textureMode = true;
+    G.targetFbo = target.id;
+    G.targetW = target.texture.width;
+    G.targetH = target.texture.height;
+    applyTarget();
+    // raylib resets the modelview here too
+    G.mode2D = false;
+    G.camera = rlinternal::Affine{1, 0, 0, 1, 0, 0};
+}
+
+void EndTextureMode(void) {
+    if (!glActive() || !G.textureMode) return;
+    flush();
+    G.textureMode = false;
+    G.targetFbo = 0;
+    applyTarget();
+    G.mode2D = false;
+    G.camera = rlinternal::Affine{1, 0, 0, 1, 0, 0};
+}
+
+void BeginShaderMode(Shader shader) {
+    if (!glActive()) return;
+    const GLuint prog = (shader.id && programInfo(shader.id)) ? shader.id : G.defaultProgram;
+    if (prog == (G.program ? G.program : G.defaultProgram)) return;
+    flush();
+    G.program = prog;
+}
+
+void EndShaderMode(void) {
+    if (!glActive()) return;
+    if (G.program == 0 || G.program == G.defaultProgram) {
+        G.program = 0;
+        return;
+    }
+    flush();
+    G.program = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Textures
+// ---------------------------------------------------------------------------------------------
+Texture2D LoadTexture(const char *fileName) {
+    Texture2D t{0, 0, 0, 0, 0};
+    if (!fileName) return t;
+    SDL_Surface *loaded = IMG_Load(fileName);
+    if (!loaded) {
+        rlinternal::tracef(LOG_WARNING, "IMAGE: [%s] could not be loaded", fileName);
+        return t;
+    }
+    if (!rlinternal::headless() && !G.up) {
+        rlinternal::tracef(LOG_WARNING, "TEXTURE: [%s] loaded before the window exists", fileName);
+        SDL_FreeSurface(loaded);
+        return t;
+    }
+    if (rlinternal::headless()) {
+        // No GL: the texture still reports its true size.
+        t.id = ++headlessIds;
+        t.width = loaded->w;
+        t.height = loaded->h;
+        t.mipmaps = 1;
+        t.format = 7;  // R8G8B8A8
+        SDL_FreeSurface(loaded);
+        return t;
+    }
+    SDL_Surface *rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        rlinternal::tracef(LOG_WARNING, "IMAGE: [%s] could not be converted", fileName);
+        return t;
+    }
+    if (rgba->w > G.maxTextureSize || rgba->h > G.maxTextureSize) {
+        rlinternal::tracef(LOG_WARNING, "TEXTURE: [%s] is larger than the GPU allows", fileName);
+        SDL_FreeSurface(rgba);
+        return t;
+    }
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
+    SDL_LockSurface(rgba);
+    // Row 0 of the image lands at t = 0.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
+    SDL_UnlockSurface(rgba);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    t.id = id;
+    t.width = rgba->w;
+    t.height = rgba->h;
+    t.mipmaps = 1;
+    t.format = 7;
+    SDL_FreeSurface(rgba);
+    return t;
+}
+
+void UnloadTexture(Texture2D texture) {
+    if (texture.id == 0 || !glActive()) return;
+    if (G.batchTexture == texture.id) flush();
+    GLuint id = texture.id;
+    glDeleteTextures(1, &id);
+}
+
+bool IsTextureReady(Texture2D texture) {
+    return texture.id > 0 && texture.width > 0 && texture.height > 0;
+}
+
+RenderTexture2D LoadRenderTexture(int width, int height) {
+    RenderTexture2D rt{};
+    if (width <= 0 || height <= 0) return rt;
+    if (!rlinternal::headless() && !G.up) return rt;
+    if (rlinternal::headless()) {
+        rt.id = ++headlessIds;
+        rt.texture = Texture2D{++headlessIds, width, height, 1, 7};
+        rt.depth = Texture2D{0, width, height, 1, 19};
+        return rt;
+    }
+    if (width > G.maxTextureSize || height > G.maxTextureSize) {
+        rlinternal::tracef(LOG_WARNING, "FBO: %dx%d is larger than the GPU allows", width, height);
+        return rt;
+    }
+    GLuint tex = 0, fbo = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        // Start black rather than with whatever the memory held.
+        glViewport(0, 0, width, height);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    // Back to whatever target was active; the queued batch still belongs to it.
+    applyTarget();
+    if (!complete) {
+        rlinternal::tracef(LOG_WARNING, "FBO: framebuffer is incomplete");
+        glDeleteFramebuffers(1, &fbo);
+        glDeleteTextures(1, &tex);
+        return rt;
+    }
+    rt.id = fbo;
+    rt.texture = Texture2D{tex, width, height, 1, 7};
+    rt.depth = Texture2D{0, width, height, 1, 19};
+    return rt;
+}
+
+void UnloadRenderTexture(RenderTexture2D target) {
+    if (target.id == 0 || !glActive()) return;
+    if (G.batchTexture == target.texture.id || G.targetFbo == target.id) flush();
+    if (G.targetFbo == target.id) {
+        // The target in use goes away: fall back to the screen.
+        G.textureMode = false;
+        G.targetFbo = 0;
+        applyTarget();
+    }
+    GLuint fbo = target.id, tex = target.texture.id;
+    glDeleteFramebuffers(1, &fbo);
+    if (tex) glDeleteTextures(1, &tex);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shaders
+// ---------------------------------------------------------------------------------------------
+Shader LoadShader(const char *vsFileName, const char *fsFileName) {
+    static int headlessLocs[kMaxShaderLocs] = {0, 1, -1, -1, -1, 3, 0, -1, -1, -1, -1, -1, 1, -1, -1, 2};
+    if (rlinternal::headless()) return Shader{kHeadlessDefaultShader, headlessLocs};
+    if (!G.up) return Shader{0, nullptr};
+    const Shader fallback{G.defaultProgram, G.defaultLocs};
+    std::string vs = kDefaultVS, fs = kDefaultFS;
+    if (vsFileName && !readFile(vsFileName, vs)) {
+        rlinternal::tracef(LOG_WARNING, "SHADER: [%s] could not be read", vsFileName);
+        return fallback;
+    }
+    if (fsFileName && !readFile(fsFileName, fs)) {
+        rlinternal::tracef(LOG_WARNING, "SHADER: [%s] could not be read", fsFileName);
+        return fallback;
+    }
+    const GLuint prog = link(vs.c_str(), fs.c_str());
+    if (!prog) return fallback;
+    int *locs = new int[kMaxShaderLocs];
+    fillLocs(locs, prog);
+    return Shader{prog, locs};
+}
+
+void UnloadShader(Shader shader) {
+    if (!glActive() || shader.id == 0 || shader.id == G.defaultProgram) return;
+    auto it = std::find_if(G.programs.begin(), G.programs.end(), [&](const ProgramInfo &p) { return p.id == shader.id; });
+    if (it == G.programs.end()) return;
+    if (G.program == shader.id) {
+        flush();
+        G.program = 0;
+    }
+    glDeleteProgram(shader.id);
+    G.programs.erase(it);
+    delete[] shader.locs;
+}
+
+bool IsShaderReady(Shader shader) { return shader.id > 0 && shader.locs != nullptr; }
+
+// ---------------------------------------------------------------------------------------------
+// Test capture
+// ---------------------------------------------------------------------------------------------
+namespace rltest {
+
+bool CaptureScreen(const char *pngPath) {
+    if (!glActive()) return false;
+    flush();
+    int dw = 0, dh = 0;
+    rlinternal::drawableSize(dw, dh);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    std::vector<unsigned char> px = readPixels(dw, dh, true);
+    glBindFramebuffer(GL_FRAMEBUFFER, G.targetFbo);
+    return savePng(px, dw, dh, pngPath);
+}
+
+bool CaptureRenderTexture(RenderTexture2D target, const char *pngPath) {
+    if (!glActive() || target.id == 0) return false;
+    flush();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.id);
+    std::vector<unsigned char> px = readPixels(target.texture.width, target.texture.height, false);
+    glBindFramebuffer(GL_FRAMEBUFFER, G.targetFbo);
+    return savePng(px, target.texture.width, target.texture.height, pngPath);
+}
+
+int DrawCallsLastFrame() { return G.drawCallsLastFrame; }
+
+}  // namespace rltest

@@ -1,0 +1,997 @@
+// Creatures: every enemy kind, the summoned allies, the hero, the bosses and the first boss's
+// big sheets. One parametric body (`Look`) posed frame by frame (`Pose`) serves most kinds;
+// kinds with a shape of their own get their own drawing on top of it.
+#include <algorithm>
+#include <cmath>
+
+#include "tools/makedata/painters.h"
+
+namespace makedata {
+
+namespace {
+
+using namespace pal;
+using motion::kPi;
+
+struct Look {
+    Col body = red, belly = clear, eye = white, pupil = black, limb = clear;
+    float rx = 10, ry = 10;  // body radii, design units of a 32 box
+    float foot = 29;         // ground line
+    int legs = 2;            // 0, 2 or 4
+    int spikes = 0;          // spikes along the top
+    int eyes = 2;            // 1 or 2
+    float eyeR = 2.6f;
+    int mouth = 1;           // 0 none, 1 line, 2 teeth, 3 fangs
+    bool antenna = false, horns = false, tail = false, wings = false, ghost = false, arms = false;
+    Col wingCol = rgb(220, 230, 255, 200);
+};
+
+struct Pose {
+    float bob = 0;           // lift of the body (design units, up)
+    float stepA = 0, stepB = 0, liftA = 0, liftB = 0;
+    float wing = 0;          // -1..1
+    float sx = 1, sy = 1;    // squash
+    float mouth = 0;         // 0 closed .. 1 open
+    float blink = 0;         // 1 closed
+    float lean = 0;          // body shift forward
+    float arm = 0;           // arm swing -1..1
+};
+
+Pose walkPose(int k, int n, float stride = 3, float bobAmt = 1.2f) {
+    motion::Stride s = motion::walk(k, n);
+    Pose p;
+    p.stepA = s.front * stride;
+    p.stepB = s.back * stride;
+    p.liftA = s.liftFront * 2;
+    p.liftB = s.liftBack * 2;
+    p.bob = motion::bob(k, n * 2, bobAmt) ;
+    p.arm = s.front;
+    return p;
+}
+
+Pose idlePose(int k, int n) {
+    Pose p;
+    motion::Squash q = motion::squash(k, n, 0.06f);
+    p.sx = q.sx;
+    p.sy = q.sy;
+    p.blink = (k == n - 1 && n > 2) ? 1.0f : 0.0f;
+    return p;
+}
+
+void critter(Canvas& c, const Look& L, const Pose& P) {
+    Pen p(c);
+    float rx = L.rx * P.sx, ry = L.ry * P.sy;
+    float legLen = L.legs ? 4.5f : 0;
+    float cy = L.foot - legLen - ry - P.bob;
+    float cx = 16 + P.lean;
+    Col limb = L.limb.a ? L.limb : darker(L.body, 0.45f);
+    // legs
+    if (L.legs >= 2) {
+        float hip = cy + ry * 0.7f;
+        float fa = cx - rx * 0.4f + P.stepA, fb = cx + rx * 0.4f + P.stepB;
+        p.ln(cx - rx * 0.35f, hip, fa, L.foot - 1 - P.liftA, 2.4f, limb);
+        p.ln(cx + rx * 0.35f, hip, fb, L.foot - 1 - P.liftB, 2.4f, limb);
+        p.ell(fa + 1, L.foot - 1 - P.liftA, 2.2f, 1.2f, darker(limb, 0.2f));
+        p.ell(fb + 1, L.foot - 1 - P.liftB, 2.2f, 1.2f, darker(limb, 0.2f));
+        if (L.legs >= 4) {
+            p.ln(cx - rx * 0.75f, hip, cx - rx * 0.8f - P.stepB, L.foot - 1 - P.liftB, 2.2f, darker(limb, 0.15f));
+            p.ln(cx + rx * 0.75f, hip, cx + rx * 0.8f - P.stepA, L.foot - 1 - P.liftA, 2.2f, darker(limb, 0.15f));
+        }
+    }
+    if (L.tail) p.ln(cx - rx * 0.9f, cy + ry * 0.3f, cx - rx * 1.4f, cy - ry * 0.3f + P.arm, 1.6f, limb);
+    // wings behind the body
+    if (L.wings) {
+        float up = P.wing;
+        p.ell(cx - rx * 0.3f, cy - ry * 0.5f - up * 4, rx * 0.9f, ry * 0.45f, L.wingCol, -25 - up * 30);
+        p.ell(cx + rx * 0.4f, cy - ry * 0.6f - up * 4, rx * 0.8f, ry * 0.4f, darker(L.wingCol, 0.1f), 25 + up * 30);
+    }
+    // spikes
+    for (int i = 0; i < L.spikes; ++i) {
+        float a = kPi * (1.15f + 0.7f * (L.spikes > 1 ? static_cast<float>(i) / (L.spikes - 1) : 0.5f));
+        float bx = cx + std::cos(a) * rx * 0.9f, by = cy + std::sin(a) * ry * 0.9f;
+        float tx = cx + std::cos(a) * (rx + 4.5f), ty = cy + std::sin(a) * (ry + 4.5f);
+        float nx = -std::sin(a) * 2.2f, ny = std::cos(a) * 2.2f;
+        p.tri(bx + nx, by + ny, bx - nx, by - ny, tx, ty, lighter(L.body, 0.35f));
+    }
+    if (L.horns) {
+        p.tri(cx - rx * 0.6f, cy - ry * 0.6f, cx - rx * 0.2f, cy - ry * 0.85f, cx - rx * 0.7f, cy - ry - 5, rgb(250, 230, 180));
+        p.tri(cx + rx * 0.6f, cy - ry * 0.6f, cx + rx * 0.2f, cy - ry * 0.85f, cx + rx * 0.7f, cy - ry - 5, rgb(250, 230, 180));
+    }
+    if (L.antenna) {
+        p.ln(cx - 2, cy - ry + 1, cx - 5, cy - ry - 6 + P.arm, 1.2f, limb);
+        p.ln(cx + 3, cy - ry + 1, cx + 6, cy - ry - 6 - P.arm, 1.2f, limb);
+        p.circ(cx - 5, cy - ry - 6 + P.arm, 1.6f, yellow);
+        p.circ(cx + 6, cy - ry - 6 - P.arm, 1.6f, yellow);
+    }
+    // body
+    if (L.ghost) {
+        Col b = alpha(L.body, 215);
+        p.ell(cx, cy, rx, ry, b);
+        p.rect(cx - rx, cy, 2 * rx, ry + 2, b);
+        for (int i = 0; i < 4; ++i) {
+            float wx = cx - rx + rx * 0.5f * (i + 0.5f), wy = cy + ry + 2 + (i % 2 ? 1.5f : -0.5f) + P.arm;
+            p.circ(wx, wy, rx * 0.27f, b);
+        }
+    } else {
+        p.blob(cx, cy, rx, ry, L.body);
+        if (L.belly.a) p.ell(cx + rx * 0.15f, cy + ry * 0.35f, rx * 0.55f, ry * 0.45f, L.belly);
+    }
+    if (L.arms) {
+        float ay = cy + ry * 0.2f;
+        p.ln(cx - rx * 0.8f, ay, cx - rx * 1.3f - P.arm * 2, ay + 5, 2, limb);
+        p.ln(cx + rx * 0.8f, ay, cx + rx * 1.3f + P.arm * 2, ay + 5, 2, limb);
+    }
+    // face, looking right
+    float ex = cx + rx * 0.3f, ey = cy - ry * 0.2f;
+    auto eye = [&](float x, float y, float r) {
+        if (P.blink > 0.5f) {
+            p.ln(x - r, y, x + r, y, 1, L.pupil);
+            return;
+        }
+        p.circ(x, y, r, L.eye);
+        p.circ(x + r * 0.35f, y + r * 0.1f, r * 0.5f, L.pupil);
+    };
+    if (L.eyes == 1) eye(ex, ey, L.eyeR * 1.6f);
+    else if (L.eyes >= 2) {
+        eye(ex - L.eyeR * 1.2f, ey, L.eyeR);
+        eye(ex + L.eyeR * 1.3f, ey, L.eyeR);
+    }
+    float my = cy + ry * 0.35f, mx = cx + rx * 0.35f;
+    if (L.mouth == 1) p.ln(mx - 2.5f, my, mx + 2.5f, my, 1, darker(L.body, 0.7f));
+    if (L.mouth >= 2) {
+        float h = 1.5f + P.mouth * 3;
+        p.ell(mx, my, 3.5f, h, rgb(70, 10, 20));
+        p.tri(mx - 3, my - h * 0.8f, mx - 1.5f, my - h * 0.8f, mx - 2.2f, my, white);
+        p.tri(mx + 1, my - h * 0.8f, mx + 2.5f, my - h * 0.8f, mx + 1.8f, my, white);
+        if (L.mouth == 3) p.tri(mx - 1, my + h * 0.8f, mx + 1, my + h * 0.8f, mx, my - 0.5f, white);
+    }
+}
+
+// ---- kinds -----------------------------------------------------------------------------------
+Look lookFor(int strip) {
+    Look L;
+    switch (strip) {
+        case 23: case 25:  // bluespike
+            L.body = rgb(60, 120, 230); L.spikes = 5; L.rx = 9; L.ry = 8.5f; break;
+        case 26: case 28:  // redeye
+            L.body = rgb(210, 50, 60); L.eyes = 1; L.eyeR = 3.2f; L.rx = 9.5f; L.ry = 9; L.mouth = 0; break;
+        case 29: case 31:  // redbomb
+            L.body = rgb(190, 40, 40); L.rx = 10; L.ry = 10; L.mouth = 2; break;
+        case 32:  // ghost
+            L.body = rgb(235, 240, 255); L.legs = 0; L.ghost = true; L.pupil = rgb(40, 40, 80); L.eye = rgb(40, 40, 80);
+            L.eyeR = 1.8f; L.rx = 11; L.ry = 10; L.foot = 27; L.mouth = 0; break;
+        case 34:  // redantenna
+            L.body = rgb(220, 60, 40); L.antenna = true; L.rx = 9.5f; L.ry = 8; L.belly = rgb(250, 170, 140); break;
+        case 46:  // yellowdino
+            L.body = rgb(240, 210, 60); L.belly = rgb(250, 240, 170); L.tail = true; L.spikes = 4; L.rx = 11; L.ry = 9;
+            L.mouth = 2; L.eyes = 1; L.eyeR = 2; break;
+        case 63:  // flamehead
+            L.body = rgb(250, 150, 40); L.legs = 0; L.rx = 9; L.ry = 9; L.foot = 27; L.mouth = 3; break;
+        case 65:  // orange
+            L.body = rgb(250, 150, 30); L.rx = 11; L.ry = 11; L.mouth = 1; L.arms = true; break;
+        case 67:  // skeleton
+            L.body = rgb(235, 232, 220); L.rx = 7; L.ry = 7; L.eye = rgb(20, 20, 20); L.pupil = rgb(250, 60, 40);
+            L.eyeR = 1.8f; L.mouth = 2; L.arms = true; L.limb = rgb(220, 218, 205); break;
+        case 69:  // redblob
+            L.body = rgb(220, 40, 70); L.legs = 0; L.rx = 12; L.ry = 9; L.foot = 29; L.mouth = 1; break;
+        case 156:  // carrot
+            L.body = rgb(250, 130, 30); L.rx = 6; L.ry = 10; L.mouth = 1; L.limb = rgb(60, 160, 60); break;
+        case 160:  // robot
+            L.body = rgb(150, 160, 175); L.antenna = true; L.eye = rgb(80, 250, 250); L.pupil = rgb(0, 120, 140); break;
+        case 162:  // reddevil
+            L.body = rgb(220, 30, 40); L.horns = true; L.tail = true; L.rx = 8; L.ry = 8; L.mouth = 3; L.eye = yellow; break;
+        case 166:  // jersey: a shaggy cow
+            L.body = rgb(160, 100, 50); L.belly = rgb(230, 200, 160); L.legs = 4; L.horns = true; L.rx = 12; L.ry = 8.5f;
+            L.mouth = 0; break;
+        default: break;
+    }
+    return L;
+}
+
+void eyesOnly(const Pen& p, float x, float y, float r) {
+    p.circ(x - r * 1.2f, y, r, white);
+    p.circ(x + r * 1.3f, y, r, white);
+    p.circ(x - r * 0.9f, y, r * 0.5f, black);
+    p.circ(x + r * 1.6f, y, r * 0.5f, black);
+}
+
+void balloonCell(Canvas& c, int k) {
+    Pen p(c);
+    float sway = k ? 1.5f : -1.5f;
+    p.ln(16, 22, 15 + sway, 31, 0.8f, rgb(220, 220, 220));
+    p.blob(16 + sway * 0.3f, 12, 9, 11, rgb(240, 60, 110));
+    p.tri(14, 22, 18, 22, 16, 24.5f, rgb(200, 40, 90));
+    eyesOnly(p, 17, 11, 1.8f);
+}
+
+void crocCell(Canvas& c, int k, int n, bool charge) {
+    Pen p(c);
+    motion::Stride s = motion::walk(k, n);
+    float st = charge ? 3.5f : 2.2f;
+    Col g = rgb(70, 150, 70), dk = darker(g, 0.4f);
+    float jaw = charge ? 2 + 2 * std::fabs(std::sin(k * kPi / 2)) : 0.5f;
+    // four legs
+    for (int i = 0; i < 4; ++i) {
+        float x = 7 + i * 6, sw = (i % 2 ? s.front : s.back) * st;
+        p.ln(x, 22, x + sw, 28, 2.2f, dk);
+    }
+    p.ell(13, 20, 11, 4.5f, g);                         // body
+    p.tri(2, 19, 6, 17, 4, 23, g);                       // tail
+    p.tri(-1, 21, 4, 18, 4, 22, g);
+    p.poly({{20, 16}, {31, 17 - jaw}, {31, 19 - jaw}, {22, 20}}, g);  // upper jaw
+    p.poly({{20, 21}, {31, 21 + jaw * 0.6f}, {31, 22.5f + jaw * 0.6f}, {21, 23}}, dk);
+    for (int i = 0; i < 4; ++i) p.tri(23.0f + i * 2, 19 - jaw * 0.4f, 24.0f + i * 2, 19 - jaw * 0.4f, 23.5f + i * 2, 20.5f, white);
+    p.circ(22, 15.5f, 1.8f, yellow);
+    p.circ(22.5f, 15.5f, 0.8f, black);
+    for (int i = 0; i < 4; ++i) p.tri(6.0f + i * 4, 16, 8.0f + i * 4, 16, 7.0f + i * 4, 13.5f, dk);
+}
+
+void pinkcartCell(Canvas& c, int k, int n, bool idle) {
+    Pen p(c);
+    float roll = idle ? 0 : motion::spin(k, n);
+    float bounce = idle ? motion::wave(k, n, 0.8f) : motion::bob(k, n, 1);
+    // cart
+    p.box(5, 17, 22, 8, rgb(140, 90, 60));
+    for (int w = 0; w < 2; ++w) {
+        float wx = 10 + w * 12;
+        p.circ(wx, 26, 3.5f, rgb(50, 50, 60));
+        float a = roll * kPi / 180;
+        p.ln(wx - std::cos(a) * 3, 26 - std::sin(a) * 3, wx + std::cos(a) * 3, 26 + std::sin(a) * 3, 1, silver);
+    }
+    // the pink dude riding it
+    p.blob(16, 12 - bounce, 8, 7, rgb(245, 120, 190));
+    eyesOnly(p, 18, 10 - bounce, 1.7f);
+    if (idle && k % 5 == 4) p.ln(14, 10 - bounce, 22, 10 - bounce, 1, black);
+    p.ln(19, 15 - bounce, 22, 15 - bounce, 1, rgb(120, 30, 80));
+}
+
+void plantCell(Canvas& c, int k, int n, bool idle) {
+    Pen p(c);
+    float sway = motion::wave(k, n, idle ? 1.2f : 2.0f);
+    motion::Stride s = motion::walk(k, n);
+    // pot with little feet
+    if (!idle) {
+        p.ln(12, 27, 12 + s.front * 2, 30, 2, rgb(110, 60, 30));
+        p.ln(20, 27, 20 + s.back * 2, 30, 2, rgb(110, 60, 30));
+    }
+    p.poly({{8, 19}, {24, 19}, {22, 28}, {10, 28}}, rgb(190, 100, 60));
+    p.rect(7, 18, 18, 2.5f, rgb(210, 120, 70));
+    // leaves
+    Col lf = rgb(60, 170, 60);
+    p.ell(11 + sway * 0.5f, 12, 3.5f, 7, lf, -30 + sway * 5);
+    p.ell(21 + sway * 0.5f, 12, 3.5f, 7, lf, 30 + sway * 5);
+    p.ell(16 + sway, 9, 4, 8, lighter(lf, 0.2f), sway * 5);
+    // a mouth that snaps when idle
+    float open = idle ? std::fabs(motion::wave(k, n, 2.5f)) : 1;
+    p.ell(17 + sway, 10, 2.5f, 0.6f + open, rgb(90, 10, 30));
+    p.circ(14.5f + sway, 6, 1.3f, white);
+    p.circ(18.5f + sway, 6, 1.3f, white);
+    p.dot(15 + sway, 6, black);
+    p.dot(19 + sway, 6, black);
+}
+
+void blackdotCell(Canvas& c, int k, int n) {
+    Pen p(c, 12);
+    motion::Squash q = motion::squash(k, n, 0.18f);
+    p.ell(6, 7, 4.6f * q.sx, 4 * q.sy, rgb(20, 20, 30));
+    p.circ(3 + k % 2, 10.5f, 1, rgb(20, 20, 30));
+    p.circ(9.5f, 9.5f - (k % 3) * 0.3f, 0.9f, rgb(20, 20, 30));
+    p.dot(6.5f, 5.5f, white);
+    p.dot(8.3f, 5.5f, white);
+}
+
+void wormCell(Canvas& c, int k, int n) {
+    Pen p(c);
+    Col w = rgb(230, 140, 150);
+    for (int i = 0; i < 6; ++i) {
+        float x = 5 + i * 4.2f + (i == 5 ? 1 : 0);
+        float y = 26 - std::fabs(std::sin((i * 0.9f) + k * 2 * kPi / n)) * 4;
+        p.circ(x, y, 3.2f, i % 2 ? w : darker(w, 0.1f));
+    }
+    p.circ(27.5f, 23, 0.9f, black);
+    (void)n;
+}
+
+void flyCell(Canvas& c, int k, int n) {
+    Pen p(c);
+    float f = motion::flap(k, n);
+    p.ell(12, 12 - f * 3, 6, 3, rgb(210, 230, 250, 190), -30 - f * 25);
+    p.ell(19, 12 - f * 3, 6, 3, rgb(190, 210, 240, 190), 30 + f * 25);
+    p.blob(16, 19, 7, 5, rgb(50, 60, 50));
+    p.circ(22, 17, 3.2f, rgb(170, 30, 30));
+    p.circ(23, 16, 1, rgb(250, 120, 120));
+    for (int i = 0; i < 3; ++i) p.ln(13.0f + i * 3, 23, 12.0f + i * 3, 27, 0.8f, black);
+}
+
+void flameHead(Canvas& c, int k, int n) {
+    Pen p(c);
+    Rng rng(seedOf(21, k));
+    float wob = motion::wave(k, n, 1.5f);
+    for (int i = 0; i < 5; ++i) {
+        float x = 9 + i * 3.5f, h = 9 + rng.range(0, 6);
+        p.tri(x - 3, 16, x + 3, 16, x + wob * 0.5f, 16 - h, i % 2 ? rgb(250, 90, 30) : rgb(250, 180, 40));
+    }
+    Look L = lookFor(63);
+    Pose P;
+    P.bob = motion::bob(k, n, 2);
+    P.mouth = std::fabs(wob) / 1.5f;
+    critter(c, L, P);
+    p.circ(14, 22, 3, alpha(rgb(255, 240, 120), 120));
+}
+
+void orangeCell(Canvas& c, int k, int n) {
+    Look L = lookFor(65);
+    critter(c, L, walkPose(k, n, 3, 1.5f));
+    Pen p(c);
+    float b = motion::bob(k, n * 2, 1.5f);
+    p.ell(18, 3 - b + 4, 3, 1.5f, green, -20);
+    for (int i = 0; i < 6; ++i) p.dot(9.0f + (i * 7 % 13), 9.0f + (i * 5 % 11) - b, darker(L.body, 0.2f));
+}
+
+void skeletonCell(Canvas& c, int k, int n) {
+    Pen p(c);
+    motion::Stride s = motion::walk(k, n);
+    Col bone = rgb(235, 232, 220), dk = rgb(150, 145, 135);
+    float b = motion::bob(k, n * 2, 1);
+    // legs and arms as bones
+    p.ln(14, 21 - b, 13 + s.front * 3, 29 - s.liftFront, 2, bone);
+    p.ln(18, 21 - b, 19 + s.back * 3, 29 - s.liftBack, 2, bone);
+    for (int i = 0; i < 3; ++i) p.rect(12, 13.5f + i * 2.5f - b, 8, 1.4f, bone);
+    p.rect(15.3f, 12 - b, 1.6f, 10, bone);
+    p.ln(12, 14 - b, 9 - s.front * 2, 20 - b, 1.6f, bone);
+    p.ln(20, 14 - b, 23 + s.front * 2, 19 - b, 1.6f, bone);
+    // skull
+    p.ball(17, 7 - b, 6, bone);
+    p.circ(16, 7 - b, 1.6f, black);
+    p.circ(20, 7 - b, 1.6f, black);
+    p.dot(20, 7 - b, rgb(250, 60, 40));
+    p.rect(15, 11 - b, 6, 1.5f, dk);
+}
+
+void redblobCell(Canvas& c, int k, int n) {
+    Look L = lookFor(69);
+    Pose P;
+    motion::Squash q = motion::squash(k, n, 0.15f);
+    P.sx = q.sx;
+    P.sy = q.sy;
+    P.lean = motion::wave(k, n, 1);
+    critter(c, L, P);
+}
+
+void carrotCell(Canvas& c, int k) {
+    Pen p(c, 20);
+    float b = k ? 1 : 0;
+    p.poly({{5, 5 - b}, {15, 5 - b}, {11, 17 - b}, {9, 17 - b}}, rgb(250, 130, 30));
+    p.ln(6, 8 - b, 9, 8.5f - b, 0.7f, rgb(200, 90, 20));
+    p.ln(9, 12 - b, 12, 12.5f - b, 0.7f, rgb(200, 90, 20));
+    p.ell(8, 2.5f - b, 1.5f, 3, green, -25);
+    p.ell(12, 2.5f - b, 1.5f, 3, green, 25);
+    p.dot(9, 7 - b, black);
+    p.dot(12, 7 - b, black);
+    p.ln(8, 17, 7 - b * 2, 19.5f, 1, rgb(60, 140, 50));
+    p.ln(12, 17, 13 + b * 2, 19.5f, 1, rgb(60, 140, 50));
+}
+
+void robotCell(Canvas& c, int k, int n) {
+    Pen p(c);
+    motion::Stride s = motion::walk(k, n);
+    float b = motion::bob(k, n * 2, 1);
+    Col m = rgb(150, 160, 175);
+    p.rect(11 + s.front * 1.5f, 23, 3, 6 - s.liftFront, darker(m, 0.3f));
+    p.rect(18 + s.back * 1.5f, 23, 3, 6 - s.liftBack, darker(m, 0.3f));
+    p.box(8, 13 - b, 16, 11, m);
+    p.rect(12, 16 - b, 8, 4, rgb(60, 70, 90));
+    p.circ(14 + (k % 3), 18 - b, 1, rgb(250, 80, 60));
+    p.box(10, 4 - b, 13, 9, lighter(m, 0.1f));
+    p.rect(15, 6.5f - b, 7, 3, rgb(30, 40, 50));
+    p.rect(17 + (k % 2), 7 - b, 3, 2, rgb(80, 250, 250));
+    p.ln(16, 4 - b, 16, 1 - b, 1, m);
+    p.circ(16, 1.5f - b, 1.2f, red);
+    p.ln(8, 15 - b, 5, 20 - b + s.front, 2, darker(m, 0.2f));
+    p.ln(24, 15 - b, 27, 20 - b - s.front, 2, darker(m, 0.2f));
+}
+
+void greenpigCell(Canvas& c, int k, int n) {
+    Pen p(c);
+    float f = motion::flap(k, n), b = motion::wave(k, n, 1.5f);
+    Col g = rgb(120, 200, 110);
+    p.ell(12, 12 - f * 4 + b, 6, 3, rgb(235, 245, 255, 220), -30 - f * 30);
+    p.blob(16, 18 + b, 10, 7.5f, g);
+    p.ell(21, 18 + b, 6, 5.5f, lighter(g, 0.1f));
+    p.ell(26, 19 + b, 2.8f, 2.3f, rgb(240, 150, 170));
+    p.dot(25.5f, 19 + b, rgb(120, 40, 60));
+    p.dot(27, 19 + b, rgb(120, 40, 60));
+    p.circ(22, 15.5f + b, 1.1f, black);
+    p.tri(18, 13 + b, 21, 12 + b, 19, 9 + b, g);
+    for (int i = 0; i < 4; ++i) p.rect(10.0f + i * 3.5f, 24 + b, 1.8f, 3 + ((k + i) % 2), darker(g, 0.3f));
+    p.ell(19, 12 - f * 4 + b, 6, 3, rgb(255, 255, 255, 230), 30 + f * 30);
+    p.arc(6, 16 + b, 2, 1, 0, 270, darker(g, 0.2f));
+}
+
+void devilCell(Canvas& c, int k, int n) {
+    Pen p(c, 16);
+    float b = motion::bob(k, n, 1);
+    Col r = rgb(220, 30, 40);
+    p.ln(3, 11 - b, 1, 6 - b, 0.8f, r);
+    p.tri(0, 5 - b, 2, 5 - b, 1, 3 - b, r);
+    p.ball(8, 9 - b, 4.5f, r);
+    p.tri(5, 6 - b, 6, 4.5f - b, 4.5f, 2 - b, rgb(250, 230, 180));
+    p.tri(10, 6 - b, 11, 4.5f - b, 11.5f, 2 - b, rgb(250, 230, 180));
+    p.dot(9, 8 - b, yellow);
+    p.dot(11, 8 - b, yellow);
+    p.rect(9, 11 - b, 2, 0.8f, black);
+    p.ln(6, 13 - b, 5 - (k % 2), 15.5f, 1, darker(r, 0.3f));
+    p.ln(10, 13 - b, 11 + (k % 2), 15.5f, 1, darker(r, 0.3f));
+}
+
+void bushCell(Canvas& c, int k, int n) {
+    Pen p(c, 16);
+    float b = motion::bob(k, n, 1);
+    Col g = rgb(60, 150, 60);
+    p.ln(6, 13, 5 + (k % 2), 15.5f, 1, rgb(100, 60, 30));
+    p.ln(10, 13, 11 - (k % 2), 15.5f, 1, rgb(100, 60, 30));
+    p.ball(5, 9 - b, 4, g);
+    p.ball(11, 9 - b, 4, g);
+    p.ball(8, 5.5f - b, 4.5f, lighter(g, 0.1f));
+    p.dot(8, 7 - b, white);
+    p.dot(11, 7 - b, white);
+    p.dot(8.5f, 7 - b, black);
+    p.dot(11.5f, 7 - b, black);
+}
+
+void birdCell(Canvas& c, int k, int n) {
+    Pen p(c, 16);
+    float f = motion::flap(k, n);
+    Col bd = rgb(80, 140, 230);
+    p.ell(6, 8 - f * 3, 4, 1.6f, darker(bd, 0.2f), -20 - f * 35);
+    p.blob(8, 9, 5, 3.8f, bd);
+    p.ell(9, 10.5f, 3, 2, rgb(240, 240, 220));
+    p.tri(13, 8, 15.5f, 9, 13, 10, orange);
+    p.dot(11.5f, 7.5f, black);
+    p.tri(3, 8, 0, 6, 0.5f, 10, darker(bd, 0.3f));
+    p.ell(8, 8 - f * 3, 4, 1.6f, lighter(bd, 0.2f), 20 + f * 35);
+}
+
+void jerseyCell(Canvas& c, int k, int n) {
+    Look L = lookFor(166);
+    critter(c, L, walkPose(k, n, 2.5f, 0.8f));
+    Pen p(c);
+    float b = motion::bob(k, n * 2, 0.8f);
+    // shaggy fringe and a muzzle on the right
+    p.ell(26, 13 - b, 4, 3.5f, rgb(170, 110, 60));
+    p.ell(28, 15 - b, 2.5f, 2, rgb(240, 200, 180));
+    p.dot(29, 15 - b, black);
+    for (int i = 0; i < 4; ++i) p.ln(23.0f + i * 1.5f, 9 - b, 22.0f + i * 1.5f, 13 - b, 1, rgb(120, 70, 30));
+    p.circ(24.5f, 12.5f - b, 0.9f, black);
+}
+
+void spikeCell(Canvas& c, int k, int n) {
+    Pen p(c);
+    float a = motion::spin(k, n, 0.5f);
+    Col m = rgb(140, 145, 160);
+    p.box(7, 12, 18, 16, m);
+    p.rect(7, 18, 18, 3, rgb(90, 90, 100));
+    p.ring(16, 8, 6, 2.5f, darker(m, 0.2f));
+    for (int i = 0; i < 6; ++i) {
+        float ang = (a + i * 60) * kPi / 180;
+        float ca = std::cos(ang), sa = std::sin(ang);
+        p.tri(16 + ca * 5 - sa * 1.5f, 8 + sa * 5 + ca * 1.5f, 16 + ca * 5 + sa * 1.5f, 8 + sa * 5 - ca * 1.5f,
+              16 + ca * 9, 8 + sa * 9, silver);
+    }
+    for (int i = 0; i < 5; ++i) p.tri(8.0f + i * 3.6f, 28, 11.0f + i * 3.6f, 28, 9.5f + i * 3.6f, 31, silver);
+    p.circ(12, 16, 1.5f, rgb(250, 60, 40));
+    p.circ(20, 16, 1.5f, rgb(250, 60, 40));
+    p.rect(24, 22, 5, 2, rgb(200, 60, 60));
+    p.ln(29, 23, 29, 23 + (k % 2 ? 3 : -3), 1.5f, rgb(60, 60, 60));
+}
+
+// ---- allies -------------------------------------------------------------------------------------
+void frogCell(Canvas& c, int k, int n, bool hop) {
+    Pen p(c, 48);
+    Col g = rgb(80, 190, 70);
+    float lift = hop ? std::sin(motion::once(k, n) * kPi) * 12 : 0;
+    float breath = hop ? 0 : motion::wave(k, n, 1.2f);
+    float y = 34 - lift;
+    if (hop && lift > 3) {
+        p.ln(16, y + 4, 8, y + 12, 3.5f, darker(g, 0.25f));
+        p.ln(30, y + 4, 38, y + 12, 3.5f, darker(g, 0.25f));
+    } else {
+        p.ell(14, y + 6, 6, 3, darker(g, 0.2f));
+        p.ell(32, y + 6, 6, 3, darker(g, 0.2f));
+    }
+    p.blob(23, y, 13 + breath * 0.3f, 9 - breath * 0.3f, g);
+    p.ell(26, y + 4, 7, 3 + breath * 0.5f, rgb(220, 240, 170));
+    p.ball(19, y - 8, 4, g);
+    p.ball(30, y - 8, 4, g);
+    p.circ(20, y - 8.5f, 2, black);
+    p.circ(31, y - 8.5f, 2, black);
+    p.ln(22, y + 1, 32, y + 1, 1.5f, darker(g, 0.5f));
+}
+
+void beeCell(Canvas& c, int k, int n) {
+    Pen p(c, 16);
+    float f = motion::flap(k, n);
+    p.ell(7, 4 - f, 3, 1.8f, rgb(230, 240, 255, 220), -20 - f * 30);
+    p.blob(8, 9, 5.5f, 3.8f, rgb(250, 200, 40));
+    p.rect(5.5f, 5.5f, 1.5f, 7, rgb(40, 30, 20));
+    p.rect(8.5f, 5.5f, 1.5f, 7, rgb(40, 30, 20));
+    p.tri(2.2f, 9, 0, 8.5f, 2.5f, 10.5f, black);
+    p.circ(13, 8.5f, 1.8f, rgb(40, 30, 20));
+    p.dot(13.5f, 8, white);
+    p.ell(10, 4 - f, 3, 1.8f, rgb(255, 255, 255, 230), 20 + f * 30);
+}
+
+void chickenCell(Canvas& c, int k, int n) {
+    Pen p(c, 34);
+    motion::Stride s = motion::walk(k, n);
+    float b = motion::bob(k, n * 2, 1.5f);
+    p.ln(15, 24, 14 + s.front * 4, 31 - s.liftFront * 2, 1.5f, orange);
+    p.ln(19, 24, 20 + s.back * 4, 31 - s.liftBack * 2, 1.5f, orange);
+    p.blob(16, 18 - b, 10, 8, white);
+    p.tri(6, 15 - b, 2, 10 - b, 7, 20 - b, rgb(230, 230, 230));
+    p.ball(24, 10 - b, 5, white);
+    p.tri(28, 10 - b, 32, 11 - b, 28, 12.5f - b, orange);
+    p.circ(22, 5 - b, 1.8f, red);
+    p.circ(25, 4.5f - b, 1.8f, red);
+    p.circ(25.5f, 9 - b, 0.9f, black);
+    p.ell(26.5f, 14 - b, 1, 1.8f, red);
+    p.ell(14, 18 - b, 5, 3, rgb(235, 235, 235), -15 + motion::wave(k, n, 15));
+}
+
+// ---- the hero ---------------------------------------------------------------------------------
+// Mr Pombert: round pink face, dark moustache, red cap, green jumper, brown trousers.
+struct HeroPose {
+    float bob = 0, legA = 0, legB = 0, liftA = 0, liftB = 0, armF = 0, armB = 0, lean = 0;
+    bool back = false;      // seen from behind (walking up)
+    float swing = -1;       // attack swing angle (degrees) or < 0 for none
+    bool push = false;
+};
+
+void hero(Canvas& c, const HeroPose& h) {
+    Pen p(c);
+    Col skinC = rgb(245, 195, 160), jumper = rgb(60, 150, 80), trousers = rgb(110, 70, 40), cap = rgb(210, 50, 50);
+    float b = h.bob, x = 16 + h.lean;
+    // legs
+    p.ln(x - 2.5f, 22 - b, x - 2.5f + h.legA, 28.5f - h.liftA, 3, trousers);
+    p.ln(x + 2.5f, 22 - b, x + 2.5f + h.legB, 28.5f - h.liftB, 3, darker(trousers, 0.15f));
+    p.ell(x - 1.5f + h.legA, 29.5f - h.liftA, 2.6f, 1.4f, rgb(50, 35, 30));
+    p.ell(x + 3.5f + h.legB, 29.5f - h.liftB, 2.6f, 1.4f, rgb(50, 35, 30));
+    // back arm
+    if (!h.push) p.ln(x - 3, 15 - b, x - 5 - h.armB, 21 - b, 2.4f, darker(jumper, 0.25f));
+    // body
+    p.rrect(x - 6, 13 - b, 12, 10.5f, 3.5f, jumper);
+    p.rect(x - 6, 20.5f - b, 12, 2.5f, darker(jumper, 0.2f));
+    // head
+    p.ball(x + 0.5f, 8.5f - b, 6.3f, skinC);
+    if (h.back) {
+        p.ell(x + 0.5f, 8 - b, 6, 5.5f, rgb(90, 60, 40));
+        p.ell(x + 0.5f, 4.5f - b, 6.5f, 3, cap);
+    } else {
+        p.ell(x + 0.5f, 3.8f - b, 6.6f, 3, cap);
+        p.rect(x + 2, 4 - b, 7, 1.8f, darker(cap, 0.2f));   // peak, facing right
+        p.circ(x + 3.6f, 8 - b, 1, black);
+        p.circ(x + 0.2f, 8 - b, 1, black);
+        p.ell(x + 2.4f, 11 - b, 3.8f, 1.3f, rgb(70, 40, 25));  // moustache
+        p.circ(x + 5.5f, 9.8f - b, 1.4f, rgb(235, 150, 130)); // nose
+    }
+    // front arm (or both arms forward when pushing)
+    if (h.push) {
+        p.ln(x + 2, 15 - b, x + 11, 15 - b, 2.4f, jumper);
+        p.ln(x - 1, 17 - b, x + 11, 17.5f - b, 2.4f, darker(jumper, 0.15f));
+        p.circ(x + 11.5f, 16 - b, 1.6f, skinC);
+    } else if (h.swing >= 0) {
+        float a = (h.swing - 90) * kPi / 180;
+        float hx = x + 2 + std::cos(a) * 7, hy = 16 - b + std::sin(a) * 7;
+        p.ln(x + 2, 15.5f - b, hx, hy, 2.4f, jumper);
+        p.circ(hx, hy, 1.6f, skinC);
+        float tx = hx + std::cos(a) * 7, ty = hy + std::sin(a) * 7;
+        p.ln(hx, hy, tx, ty, 1.6f, silver);          // a blade
+        if (h.swing > 40 && h.swing < 160) p.arc(x + 2, 16 - b, 13, 1.2f, h.swing - 150, h.swing - 90, alpha(white, 140));
+    } else {
+        p.ln(x + 3, 15 - b, x + 4 + h.armF, 21 - b, 2.4f, jumper);
+        p.circ(x + 4 + h.armF, 21.5f - b, 1.5f, skinC);
+    }
+}
+
+void heroCellImpl(Canvas& c, int strip, int k, int n) {
+    HeroPose h;
+    motion::Stride s = motion::walk(k, n);
+    switch (strip) {
+        case 0:  // standing: breathing
+            h.bob = motion::phase(k, n) < 0.5f ? 0 : 0.6f;
+            h.armF = motion::wave(k, n, 0.4f);
+            break;
+        case 2:
+            h.legA = s.front * 3.5f; h.legB = s.back * 3.5f;
+            h.liftA = s.liftFront * 1.5f; h.liftB = s.liftBack * 1.5f;
+            h.bob = motion::bob(k, n * 2, 1); h.armF = -s.front * 2; h.armB = s.front * 2;
+            break;
+        case 4:
+            h.back = true;
+            h.legA = s.front * 1.2f; h.legB = s.back * 1.2f;
+            h.liftA = s.liftFront * 2.5f; h.liftB = s.liftBack * 2.5f;
+            h.bob = motion::bob(k, n * 2, 1);
+            break;
+        case 5:  // attack: overhead swing from behind to the front
+            h.swing = 10 + 150 * motion::once(k, n);
+            h.lean = motion::once(k, n) * 1.5f;
+            break;
+        case 7:  // push: lean forward, short steps
+            h.push = true; h.lean = 2;
+            h.legA = -2 + s.front * 2.5f; h.legB = -2 + s.back * 2.5f;
+            h.liftA = s.liftFront; h.liftB = s.liftBack;
+            break;
+        default: break;
+    }
+    hero(c, h);
+    finish(c);
+}
+
+// ---- bosses --------------------------------------------------------------------------------------
+void frisbeeMan(Canvas& c, int strip, int k, int n) {
+    Pen p(c, 48);
+    bool walk = strip == 112, atk = strip == 114;
+    motion::Stride s = motion::walk(k, n);
+    float b = walk ? motion::bob(k, n * 2, 1.5f) : motion::wave(k, n, 0.8f);
+    Col shirt = rgb(250, 200, 40), shorts = rgb(50, 90, 200), skinC = rgb(230, 170, 120);
+    float la = walk ? s.front * 5 : 0, lb = walk ? s.back * 5 : 0;
+    p.ln(21, 32 - b, 20 + la, 44, 4, skinC);
+    p.ln(27, 32 - b, 28 + lb, 44, 4, skinC);
+    p.ell(21 + la, 45, 4, 2, white);
+    p.ell(29 + lb, 45, 4, 2, white);
+    p.rrect(16, 28 - b, 16, 7, 2, shorts);
+    p.rrect(15, 15 - b, 18, 15, 5, shirt);
+    p.ball(25, 9 - b, 7, skinC);
+    p.rect(17, 3 - b, 16, 3, rgb(230, 60, 60));   // headband
+    p.circ(27, 9 - b, 1.2f, black);
+    p.circ(31, 9 - b, 1.2f, black);
+    p.arc(29, 12 - b, 2.5f, 1, 20, 160, rgb(120, 40, 30));
+    // arm and frisbee
+    float a = atk ? (-60 + 200 * motion::once(k, n)) : (walk ? s.front * 20 : 0);
+    float ar = a * kPi / 180;
+    float hx = 31 + std::cos(ar) * 9, hy = 20 - b + std::sin(ar) * 9;
+    p.ln(30, 19 - b, hx, hy, 3.5f, skinC);
+    bool thrown = atk && k > n * 2 / 3;
+    if (!thrown) {
+        p.ell(hx + 2, hy, 7, 2.6f, rgb(250, 90, 40), a * 0.3f);
+        p.ell(hx + 2, hy - 0.6f, 4, 1.3f, rgb(255, 170, 90), a * 0.3f);
+    }
+    p.ln(17, 19 - b, 13 - (walk ? s.front * 3 : 0), 27 - b, 3.5f, skinC);
+}
+
+void spinnaCell(Canvas& c, int strip, int k, int n) {
+    Pen p(c);
+    float ang = 0, squashY = 1, blur = 0;
+    if (strip == 118) { ang = motion::wave(k, n, 8); }
+    if (strip == 120) { ang = motion::spin(k, n, 0.5f); squashY = 1 - 0.1f * motion::once(k, n); blur = 0.2f; }
+    if (strip == 121) { ang = motion::spin(k, n, 1); blur = 1; }
+    if (strip == 122) { ang = motion::spin(k, n, 0.6f) * (1 - motion::once(k, n) * 0.5f); blur = 1 - motion::once(k, n); }
+    if (strip == 48) { ang = motion::wave(k, n, 12); }
+    Canvas body(c.w, c.h);
+    Pen q(body);
+    q.poly({{4, 12}, {28, 12}, {16, 30}}, rgb(220, 60, 200));
+    q.ell(16, 12, 12, 4, rgb(250, 120, 230));
+    q.ln(7, 16, 25, 16, 1.5f, rgb(250, 230, 80));
+    q.ln(10, 21, 22, 21, 1.5f, rgb(120, 230, 250));
+    q.rect(14.5f, 2, 3, 9, rgb(120, 60, 120));
+    q.circ(13, 13, 1.6f, white);
+    q.circ(19, 13, 1.6f, white);
+    q.dot(13.5f, 13, black);
+    q.dot(19.5f, 13, black);
+    blitXform(c, body, c.w / 2.0f, c.h / 2.0f * (2 - squashY), 1, squashY, ang * 0.15f);
+    if (blur > 0.1f)
+        for (int i = 0; i < 3; ++i) p.arc(16, 18, 13.0f - i * 3, 1, ang + i * 120, ang + i * 120 + 60 * blur, alpha(white, 160));
+}
+
+void spacemanCell(Canvas& c, int strip, int k, int n) {
+    Look L;
+    L.body = rgb(235, 235, 245);
+    L.rx = 8;
+    L.ry = 8;
+    L.mouth = 0;
+    L.eyes = 0;
+    L.arms = true;
+    L.limb = rgb(200, 200, 215);
+    Pose P = strip == 126 ? walkPose(k, n, 3, 1.5f) : idlePose(k, n);
+    if (strip == 128 || strip == 130) P.lean = motion::wave(k, n, 2);
+    critter(c, L, P);
+    Pen p(c);
+    float cy = 29 - 4.5f - 8 - P.bob;
+    p.ell(18 + P.lean, cy - 2, 5.5f, 4.2f, strip == 128 ? rgb(200, 40, 40) : rgb(40, 70, 130));
+    p.ell(16.5f + P.lean, cy - 3.5f, 1.8f, 1.2f, alpha(white, 200));
+    p.rect(8 + P.lean, cy + 1, 4, 6, rgb(200, 60, 60));
+    if (strip == 128 && k % 2) flash(c, rgb(255, 80, 80), 0.5f);
+}
+
+void pyroPigCell(Canvas& c, int k, int n) {
+    Pen p(c, 90);
+    motion::Stride s = motion::walk(k, n);
+    float b = motion::bob(k, n * 2, 2);
+    Col pk = rgb(240, 140, 150);
+    for (int i = 0; i < 4; ++i) {
+        float x = 28 + i * 11, sw = (i % 2 ? s.front : s.back) * 5;
+        p.ln(x, 62 - b, x + sw, 80, 6, darker(pk, 0.3f));
+        p.ell(x + sw, 81, 4, 2.5f, rgb(80, 50, 40));
+    }
+    p.blob(44, 50 - b, 30, 20, pk);
+    p.blob(70, 42 - b, 15, 14, lighter(pk, 0.05f));
+    p.ell(82, 45 - b, 6, 5, rgb(250, 170, 180));
+    p.circ(80.5f, 45 - b, 1.3f, rgb(120, 40, 60));
+    p.circ(84, 45 - b, 1.3f, rgb(120, 40, 60));
+    p.tri(62, 32 - b, 70, 28 - b, 64, 22 - b, pk);
+    p.circ(73, 37 - b, 2.2f, black);
+    p.arc(14, 46 - b, 4, 1.5f, 0, 270, darker(pk, 0.2f));
+    // flames along the back
+    Rng rng(seedOf(31, k));
+    for (int i = 0; i < 6; ++i) {
+        float x = 22 + i * 8, h = 10 + rng.range(0, 10);
+        p.tri(x - 5, 34 - b, x + 5, 34 - b, x + rng.range(-2, 2), 34 - b - h, i % 2 ? rgb(250, 100, 30) : rgb(255, 200, 50));
+    }
+}
+
+void zomboCell(Canvas& c, int k, int n) {
+    Pen p(c, 64);
+    motion::Stride s = motion::walk(k, n);
+    float b = motion::bob(k, n * 2, 1.5f), lurch = motion::wave(k, n, 1.5f);
+    Col g = rgb(120, 180, 100), cloth = rgb(90, 80, 120);
+    p.ln(27, 44 - b, 26 + s.front * 6, 60, 5, cloth);
+    p.ln(37, 44 - b, 38 + s.back * 6, 60, 5, darker(cloth, 0.2f));
+    p.rrect(20 + lurch, 24 - b, 24, 24, 6, cloth);
+    p.rect(24 + lurch, 36 - b, 6, 5, darker(cloth, 0.3f));
+    p.ln(40 + lurch, 28 - b, 56, 30 - b + s.front * 2, 5, g);   // arms forward
+    p.ln(38 + lurch, 33 - b, 56, 36 - b + s.back * 2, 5, darker(g, 0.1f));
+    p.ball(34 + lurch, 14 - b, 11, g);
+    p.circ(37 + lurch, 12 - b, 3, white);
+    p.circ(43 + lurch, 13 - b, 2.5f, white);
+    p.circ(38 + lurch, 12.5f - b, 1.2f, red);
+    p.circ(43.5f + lurch, 13.5f - b, 1, red);
+    p.rect(36 + lurch, 19 - b, 8, 2, rgb(60, 20, 20));
+    p.ln(28 + lurch, 6 - b, 33 + lurch, 10 - b, 1.5f, darker(g, 0.4f));
+    p.circ(30 + lurch, 18 - b, 1.5f, rgb(150, 220, 90));
+}
+
+void battyCell(Canvas& c, int strip, int k, int n) {
+    Pen p(c, 64);
+    float f = motion::flap(k, n);
+    float b = motion::wave(k, n, 2);
+    Col body = strip == 143 ? rgb(140, 50, 90) : rgb(90, 60, 130);
+    if (strip == 136 || strip == 137) body = rgb(70, 70, 90);
+    float wy = 28 + b - f * 10;
+    p.poly({{32, 28 + b}, {4, wy}, {10, wy + 8}, {16, wy + 6}, {22, wy + 12}, {30, 36 + b}}, darker(body, 0.2f));
+    p.poly({{32, 28 + b}, {60, wy}, {54, wy + 8}, {48, wy + 6}, {42, wy + 12}, {34, 36 + b}}, darker(body, 0.2f));
+    p.blob(32, 32 + b, 10, 12, body);
+    p.tri(24, 24 + b, 27, 12 + b, 30, 22 + b, body);
+    p.tri(34, 22 + b, 37, 12 + b, 40, 24 + b, body);
+    p.circ(29, 28 + b, 2.4f, strip == 143 ? rgb(255, 60, 60) : rgb(255, 220, 60));
+    p.circ(36, 28 + b, 2.4f, strip == 143 ? rgb(255, 60, 60) : rgb(255, 220, 60));
+    p.tri(30, 36 + b, 31.5f, 36 + b, 30.7f, 39 + b, white);
+    p.tri(33, 36 + b, 34.5f, 36 + b, 33.7f, 39 + b, white);
+    if (strip == 145) p.ell(32, 58, 10, 2.5f, alpha(black, 80));
+}
+
+void musheeCell(Canvas& c, int strip, int k, int n) {
+    Pen p(c, 64);
+    motion::Stride s = motion::walk(k, n);
+    bool shoot = strip == 150;
+    float b = shoot ? 0 : motion::bob(k, n * 2, 1.5f);
+    motion::Squash q = shoot ? motion::squash(k, n, 0.12f) : motion::Squash{1, 1};
+    Col cap = rgb(210, 50, 60), stem = rgb(240, 230, 210);
+    p.ln(26, 50, 25 + (shoot ? 0 : s.front * 5), 60, 5, darker(stem, 0.2f));
+    p.ln(38, 50, 39 + (shoot ? 0 : s.back * 5), 60, 5, darker(stem, 0.2f));
+    p.rrect(22, 30 - b, 20, 24 * q.sy, 7, stem);
+    p.circ(35, 40 - b, 2, black);
+    p.circ(41, 40 - b, 2, black);
+    p.arc(38, 45 - b, 3, 1.2f, 20, 160, rgb(90, 40, 30));
+    float capR = 24 * q.sx;
+    p.ell(32, 26 - b, capR, 14 / q.sx, darker(cap, 0.3f));
+    p.ell(31, 24 - b, capR - 2, 12 / q.sx, cap);
+    p.circ(20, 20 - b, 4, white);
+    p.circ(34, 16 - b, 3.5f, white);
+    p.circ(44, 24 - b, 3, white);
+    if (shoot && k >= n / 2) p.circ(32, 8 - b, 3 + k % 3, alpha(rgb(200, 255, 150), 180));
+}
+
+void rolloCell(Canvas& c, int k, int n) {
+    Pen p(c, 16);
+    float a = motion::spin(k, n);
+    Col shell = rgb(170, 130, 90);
+    p.ball(8, 8.5f, 6.8f, shell);
+    for (int i = 0; i < 3; ++i) {
+        float ang = (a + i * 60) * kPi / 180;
+        p.ln(8 + std::cos(ang) * 6.5f, 8.5f + std::sin(ang) * 6.5f, 8 - std::cos(ang) * 6.5f, 8.5f - std::sin(ang) * 6.5f,
+             0.8f, darker(shell, 0.4f));
+    }
+    float ea = a * kPi / 180;
+    p.circ(8 + std::cos(ea) * 3.5f, 8.5f + std::sin(ea) * 3.5f, 1.1f, black);
+}
+
+// ---- the first boss: a walking ice golem on 256-pixel cells ---------------------------------------
+void icemanImpl(Canvas& c, int sheet, int k, int n) {
+    // Drawn on a 70-unit box shifted down so the icicle crown stays inside the frame.
+    Pen p = Pen(c, 70).moved(3, 6);
+    motion::Stride s = motion::walk(k, n);
+    float b = sheet == 2 ? motion::bob(k, n * 2, 1.5f) : motion::wave(k, n, 0.8f);
+    Col ice = rgb(150, 210, 245), deep = rgb(70, 130, 200), snow = rgb(235, 245, 255);
+    float la = sheet == 2 ? s.front * 6 : 0, lb = sheet == 2 ? s.back * 6 : 0;
+    // legs
+    p.poly({{22, 42 - b}, {30, 42 - b}, {29 + la, 59 - s.liftFront * 2}, {20 + la, 59 - s.liftFront * 2}}, deep);
+    p.poly({{34, 42 - b}, {42, 42 - b}, {44 + lb, 59 - s.liftBack * 2}, {35 + lb, 59 - s.liftBack * 2}}, darker(deep, 0.1f));
+    // body: a faceted block of ice
+    p.poly({{16, 22 - b}, {48, 20 - b}, {50, 40 - b}, {40, 46 - b}, {20, 46 - b}, {14, 38 - b}}, ice);
+    p.poly({{16, 22 - b}, {30, 21 - b}, {26, 34 - b}, {14, 38 - b}}, lighter(ice, 0.35f));
+    p.ln(30, 21 - b, 26, 34 - b, 1, snow);
+    p.ln(26, 34 - b, 40, 46 - b, 1, deep);
+    // head with a crown of icicles
+    p.poly({{22, 8 - b}, {42, 8 - b}, {44, 20 - b}, {20, 20 - b}}, lighter(ice, 0.15f));
+    for (int i = 0; i < 5; ++i) p.tri(22.0f + i * 5, 8 - b, 26.0f + i * 5, 8 - b, 24.0f + i * 5, 1 - b - (i % 2) * 2, snow);
+    float glow = 0.5f + 0.5f * std::sin(k * 0.8f);
+    p.rect(30, 12 - b, 4, 3, mix(rgb(40, 80, 200), rgb(200, 250, 255), glow));
+    p.rect(37, 12 - b, 4, 3, mix(rgb(40, 80, 200), rgb(200, 250, 255), glow));
+    p.rect(31, 17 - b, 9, 1.5f, deep);
+    // arms; the attack raises an ice club and slams it down
+    if (sheet == 1) {
+        float t = motion::once(k, n);
+        float ang = t < 0.6f ? -120 + 40 * (t / 0.6f) : -80 + 170 * ((t - 0.6f) / 0.4f);
+        float ar = ang * kPi / 180;
+        float hx = 46 + std::cos(ar) * 12, hy = 26 - b + std::sin(ar) * 12;
+        p.ln(46, 26 - b, hx, hy, 6, deep);
+        float cx2 = hx + std::cos(ar) * 8, cy2 = hy + std::sin(ar) * 8;
+        p.ln(hx, hy, cx2, cy2, 8, lighter(ice, 0.2f));
+        p.circ(cx2, cy2, 6, snow);
+        if (t > 0.85f)
+            motion::burst(c, (t - 0.85f) / 0.15f, seedOf(41, k), 10, (cx2 + p.ox) * p.s, (cy2 + p.oy) * p.s, 60, 6, snow, ice);
+    } else {
+        float sw = sheet == 2 ? s.front * 5 : motion::wave(k, n, 1.5f);
+        p.ln(47, 25 - b, 52 + sw, 40 - b, 6, deep);
+        p.circ(52 + sw, 41 - b, 4, ice);
+    }
+    p.ln(17, 25 - b, 12 - (sheet == 2 ? s.front * 5 : 0), 40 - b, 6, darker(deep, 0.1f));
+    p.circ(12 - (sheet == 2 ? s.front * 5 : 0), 41 - b, 4, ice);
+    // frost sparkle
+    Rng rng(seedOf(42, sheet, k));
+    for (int i = 0; i < 6; ++i) p.star(rng.range(10, 54), rng.range(4, 50), 1.6f, 0.4f, 4, 0, alpha(white, 200));
+}
+
+void outlineBig(Canvas& c) {
+    int t = std::max(1, c.w / 64);
+    for (int i = 0; i < t; ++i) outline(c);
+}
+
+}  // namespace
+
+void heroCell(Canvas& c, int strip, int k, int n) { heroCellImpl(c, strip, k, n); }
+
+void icemanCell(Canvas& c, int sheet, int k, int n) {
+    icemanImpl(c, sheet, k, n);
+    outlineBig(c);
+}
+
+void hitFrame(Canvas& c, const char* kind) {
+    std::string k = kind;
+    if (k == "crocodile") crocCell(c, 0, 7, false);
+    else if (k == "ghost") critter(c, lookFor(32), Pose{});
+    else if (k == "blackdot") blackdotCell(c, 0, 5);
+    else critter(c, lookFor(34), Pose{});
+    flash(c, rgb(255, 255, 255), 0.65f);
+    finish(c);
+}
+
+bool etcCreatures(Canvas& c, int index) {
+    if (index == 151) {  // the bush standing still: a plain round bush, eyes shut
+        Pen p(c, 16);
+        Col g = rgb(60, 150, 60);
+        p.ball(5, 10, 4, g);
+        p.ball(11, 10, 4, g);
+        p.ball(8, 6.5f, 4.8f, lighter(g, 0.1f));
+        p.ell(8, 14, 5, 1, rgb(40, 90, 40));
+        finish(c);
+        return true;
+    }
+    if (index == 149) {  // frozen-hero overlay: a block of ice with frost
+        Pen p(c, 64);
+        p.rrect(10, 6, 44, 54, 6, rgb(170, 220, 255, 150));
+        p.poly({{10, 6}, {30, 6}, {14, 40}, {10, 40}}, rgb(230, 245, 255, 110));
+        p.ln(40, 12, 48, 24, 1.5f, rgb(255, 255, 255, 200));
+        p.ln(44, 40, 50, 52, 1.5f, rgb(255, 255, 255, 200));
+        p.frame(10, 6, 44, 54, 1.5f, rgb(120, 190, 240, 220));
+        for (int i = 0; i < 5; ++i) p.tri(14.0f + i * 8, 60, 18.0f + i * 8, 60, 16.0f + i * 8, 64, rgb(200, 235, 255, 200));
+        return true;
+    }
+    return false;
+}
+
+bool stripCreatures(Canvas& c, int strip, int k, int n) {
+    switch (strip) {
+        case 23: case 26: case 29: case 34: case 46:
+            critter(c, lookFor(strip), walkPose(k, n));
+            if (strip == 29) {  // the fuse on the red bomb's head
+                Pen p(c);
+                float b = walkPose(k, n).bob;
+                p.ln(16, 9 - b, 19, 4 - b, 1.2f, rgb(120, 90, 50));
+                p.star(19.5f, 3.5f - b, 2.2f + (k % 2), 0.8f, 5, k * 20.0f, rgb(255, 200, 60));
+            }
+            break;
+        case 25: case 28: case 31:
+            critter(c, lookFor(strip), idlePose(k, n));
+            break;
+        case 32: {
+            Pose P;
+            P.bob = motion::wave(k, n, 1.5f) + 1.5f;
+            P.arm = motion::wave(k, n, 1.2f);
+            critter(c, lookFor(32), P);
+            break;
+        }
+        case 36: balloonCell(c, k); break;
+        case 38: crocCell(c, k, n, false); break;
+        case 58: crocCell(c, k, n, true); break;
+        case 40: pinkcartCell(c, k, n, false); break;
+        case 42: pinkcartCell(c, k, n, true); break;
+        case 43: plantCell(c, k, n, false); break;
+        case 45: plantCell(c, k, n, true); break;
+        case 49: blackdotCell(c, k, n); break;
+        case 51: wormCell(c, k, n); break;
+        case 53: flyCell(c, k, n); break;
+        case 63: flameHead(c, k, n); break;
+        case 65: orangeCell(c, k, n); break;
+        case 67: skeletonCell(c, k, n); break;
+        case 69: redblobCell(c, k, n); break;
+        case 156: carrotCell(c, k); break;
+        case 158: greenpigCell(c, k, n); break;
+        case 160: robotCell(c, k, n); break;
+        case 162: devilCell(c, k, n); break;
+        case 164: birdCell(c, k, n); break;
+        case 166: jerseyCell(c, k, n); break;
+        case 170: bushCell(c, k, n); break;
+        case 184: spikeCell(c, k, n); break;
+        // allies
+        case 73: {  // camp pigeon
+            Pen p(c, 16);
+            float w = motion::wave(k, n, 0.8f);
+            p.blob(7, 10, 5, 4, rgb(150, 150, 170));
+            p.ball(11.5f, 6 + w * 0.5f, 2.6f, rgb(130, 130, 150));
+            p.tri(13.5f, 6 + w * 0.5f, 15.5f, 6.8f + w * 0.5f, 13.5f, 7.5f + w * 0.5f, orange);
+            p.dot(12, 5.5f + w * 0.5f, black);
+            p.ln(6, 13.5f, 6 + (k % 2), 15.5f, 0.8f, rgb(230, 120, 120));
+            p.ln(9, 13.5f, 9 - (k % 2), 15.5f, 0.8f, rgb(230, 120, 120));
+            p.ell(6, 9.5f, 3, 1.6f, rgb(110, 110, 130), -10);
+            break;
+        }
+        case 78: frogCell(c, k, n, false); break;
+        case 80: frogCell(c, k, n, true); break;
+        case 101: beeCell(c, k, n); break;
+        case 100: {
+            Canvas t(c.w, c.h);
+            beeCell(t, k, n);
+            finish(t);
+            c = mirrored(t);
+            return true;
+        }
+        case 103: chickenCell(c, k, n); break;
+        case 182: case 183: {  // camp mouse, two looks
+            Pen p(c, 16);
+            float b = motion::bob(k, n, 0.8f);
+            Col fur = strip == 182 ? rgb(150, 140, 130) : rgb(200, 180, 150);
+            p.arc(3, 10, 3, 0.8f, 90, 270, rgb(230, 160, 160));
+            p.blob(7, 11 - b, 5, 3.2f, fur);
+            p.ball(12, 10 - b, 2.4f, fur);
+            p.circ(11, 7.5f - b, 1.4f, rgb(240, 170, 170));
+            p.dot(13, 9.5f - b, black);
+            p.dot(14.5f, 10.5f - b, rgb(240, 140, 150));
+            break;
+        }
+        // bosses
+        case 110: case 112: case 114: frisbeeMan(c, strip, k, n); break;
+        case 118: case 120: case 121: case 122: case 48: spinnaCell(c, strip, k, n); break;
+        case 124: case 126: case 128: case 130: spacemanCell(c, strip, k, n); break;
+        case 133: pyroPigCell(c, k, n); break;
+        case 138: zomboCell(c, k, n); break;
+        case 136: case 137: case 141: case 143: case 145: battyCell(c, strip, k, n); break;
+        case 148: case 150: musheeCell(c, strip, k, n); break;
+        case 153: rolloCell(c, k, n); break;
+        default: return false;
+    }
+    finish(c);
+    return true;
+}
+
+}  // namespace makedata

@@ -1,0 +1,422 @@
+// Effects: explosions, bursts, rings, clouds, sparks, the overlays drawn over the hero and the
+// boss deaths. Effects that the game tints at run time are painted in white and grey so the
+// tint gives them their colour.
+#include <algorithm>
+#include <cmath>
+
+#include "tools/makedata/painters.h"
+
+namespace makedata {
+
+namespace {
+
+using namespace pal;
+using motion::kPi;
+
+constexpr Col kW = rgb(255, 255, 255);
+constexpr Col kG = rgb(190, 190, 190);
+
+// A fireball explosion over 0..1: flash, fireball, smoke.
+void explosion(Canvas& c, float t, std::uint64_t seed, bool white) {
+    float s = c.w / 64.0f, cx = c.w / 2.0f, cy = c.h / 2.0f;
+    float r = (14 + 16 * motion::easeOut(std::min(1.0f, t * 1.5f))) * s;
+    Col outer = white ? rgb(200, 200, 200) : rgb(240, 90, 30), mid = white ? rgb(230, 230, 230) : rgb(250, 170, 40),
+        core = white ? kW : rgb(255, 245, 190), smoke = white ? rgb(170, 170, 170, 220) : rgb(120, 110, 105, 220);
+    Rng rng(seed);
+    if (t < 0.8f) {
+        for (int i = 0; i < 9; ++i) {
+            float a = rng.range(0, 2 * kPi), d = rng.range(0.2f, 0.6f) * r;
+            fillCircle(c, cx + std::cos(a) * d, cy + std::sin(a) * d, r * rng.range(0.35f, 0.55f) * (1 - t * 0.7f), outer);
+        }
+        fillCircle(c, cx, cy, r * 0.65f * (1 - t * 0.6f), mid);
+        fillCircle(c, cx, cy, r * 0.4f * (1 - t * 0.8f), core);
+    }
+    if (t > 0.3f) motion::puffs(c, (t - 0.3f) / 0.7f, seed + 1, 7, cx, cy, r * 0.55f, r * 0.32f, smoke);
+    motion::burst(c, t, seed + 2, 12, cx, cy, r * 1.2f, 2.5f * s, core, outer);
+}
+
+void ringWave(Canvas& c, float t, Col col, float thick = 4) {
+    float s = c.w / 64.0f;
+    float r = (4 + 26 * motion::easeOut(t)) * s;
+    ring(c, c.w / 2.0f, c.h / 2.0f, r, std::max(1.0f, thick * s * (1 - t * 0.7f)), alpha(col, static_cast<int>(255 * (1 - t * 0.6f))));
+    ring(c, c.w / 2.0f, c.h / 2.0f, r * 0.75f, std::max(1.0f, s), alpha(col, static_cast<int>(150 * (1 - t))));
+}
+
+void sparkles(Canvas& c, float t, std::uint64_t seed, int count, Col col) {
+    Rng rng(seed);
+    float s = c.w / 64.0f;
+    for (int i = 0; i < count; ++i) {
+        float x = rng.range(6, 58) * s, y = rng.range(6, 58) * s, ph = rng.unit();
+        float v = std::fabs(std::sin(2 * kPi * (t + ph)));
+        if (v > 0.2f) star(c, x, y, (3 + 4 * v) * s, 1.3f * s, 4, 0, col);
+    }
+}
+
+void flames(Canvas& c, int k, int n, float height, Col a, Col b) {
+    Pen p(c, 16);
+    Rng rng(seedOf(61, k));
+    float f = motion::wave(k, n, 1);
+    for (int i = 0; i < 3; ++i) {
+        float x = 3.5f + i * 4.5f, h = height * rng.range(0.7f, 1.0f);
+        p.tri(x - 2.5f, 15, x + 2.5f, 15, x + f * (i % 2 ? 1 : -1), 15 - h, a);
+        p.tri(x - 1.2f, 15, x + 1.2f, 15, x, 15 - h * 0.55f, b);
+    }
+}
+
+// A polygon turned by `deg` about (cx, cy) and scaled.
+void shapeAt(Canvas& c, const std::vector<V2>& pts, float cx, float cy, float scale, float deg, Col col) {
+    float ca = std::cos(deg * kPi / 180), sa = std::sin(deg * kPi / 180);
+    std::vector<V2> q;
+    for (const V2& p : pts) q.push_back({cx + (p.x * ca - p.y * sa) * scale, cy + (p.x * sa + p.y * ca) * scale});
+    fillPolygon(c, q, col);
+}
+
+void bossDeath(Canvas& c, int strip, int k, int n) {
+    // Each boss comes apart in pieces of its own motif, drawn white and grey (tinted at run time).
+    float t = motion::once(k, n);
+    float s = c.w / 64.0f, cx = c.w / 2.0f, cy = c.h / 2.0f;
+    Rng rng(seedOf(62, strip));
+    float flash = std::max(0.0f, 1 - t * 4);
+    if (flash > 0) fillCircle(c, cx, cy, (10 + 14 * (1 - flash)) * s, alpha(kW, static_cast<int>(255 * flash)));
+    const int pieces = 10;
+    for (int i = 0; i < pieces; ++i) {
+        float a = (i * 360.0f / pieces + rng.range(-15, 15)) * kPi / 180, sp = rng.range(0.6f, 1.0f);
+        float d = (6 + 20 * motion::easeOut(t) * sp) * s;
+        float x = cx + std::cos(a) * d, y = cy + std::sin(a) * d;
+        float sc = 1.7f * s * (1 - 0.5f * t) * rng.range(0.8f, 1.2f);
+        float rot = rng.range(0, 360) + t * rng.range(200, 500);
+        Col col = i % 2 ? kW : kG;
+        switch (strip) {
+            case 189:  // iceman: ice shards
+                shapeAt(c, {{0, -7}, {2.5f, 0}, {0, 7}, {-2.5f, 0}}, x, y, sc, rot, col);
+                break;
+            case 190:  // mr frisbee: discs
+                fillEllipse(c, x, y, 6 * sc, 2.5f * sc, col, rot);
+                break;
+            case 191:  // spinna: wedges of the top
+                shapeAt(c, {{-5, -3}, {5, -3}, {0, 6}}, x, y, sc, rot, col);
+                break;
+            case 192:  // spzman: stars
+                star(c, x, y, 5 * sc, 2 * sc, 5, rot, col);
+                break;
+            case 193:  // pyro pig: flames rising
+                y -= t * 14 * s;
+                shapeAt(c, {{-3.5f, 3}, {3.5f, 3}, {0, -7}}, x, y, sc, 0, col);
+                break;
+            case 194:  // zombo: slime drops falling
+                y += t * 10 * s;
+                fillCircle(c, x, y, 3.5f * sc, col);
+                fillTriangle(c, {x - 2.5f * sc, y}, {x + 2.5f * sc, y}, {x, y - 6 * sc}, col);
+                break;
+            case 195:  // batty: little bats
+                shapeAt(c, {{-7, -2}, {-3, 0}, {0, -2}, {3, 0}, {7, -2}, {4, 3}, {0, 1}, {-4, 3}}, x, y, sc, rot * 0.1f, col);
+                break;
+            case 196:  // mushee: spores and cap pieces
+                fillCircle(c, x, y, 2.5f * sc, col);
+                fillCircle(c, x + 4 * sc, y - 3 * sc, 1.5f * sc, kG);
+                break;
+            default:  // rollo: shell plates
+                shapeAt(c, {{-5, -2}, {5, -2}, {4, 3}, {-4, 3}}, x, y, sc, rot, col);
+                break;
+        }
+    }
+    if (strip == 194) fillEllipse(c, cx, cy + 20 * s, (6 + 16 * t) * s, (2 + 3 * t) * s, kG);  // the puddle
+    if (t > 0.5f) motion::puffs(c, (t - 0.5f) * 2, seedOf(62, strip, 1), 4, cx, cy, 12 * s, 6 * s, alpha(kG, 160));
+}
+
+}  // namespace
+
+bool stripEffects(Canvas& c, int strip, int k, int n) {
+    float t = motion::once(k, n), ph = motion::phase(k, n);
+    float s = c.w / 64.0f, cx = c.w / 2.0f, cy = c.h / 2.0f;
+    Pen p(c, 64);
+    switch (strip) {
+        case 3: flames(c, k, n, 11, rgb(250, 100, 30), rgb(255, 220, 80)); break;
+        case 174: {  // poison bubbles
+            Pen q(c, 16);
+            for (int i = 0; i < 3; ++i) {
+                float y = 14 - std::fmod(ph * 12 + i * 4, 12.0f), x = 4 + i * 4 + (i == 1 ? 1 : 0);
+                q.ring(x, y, 1.6f + (i % 2) * 0.6f, 0.8f, rgb(120, 230, 70));
+            }
+            break;
+        }
+        case 75: {  // turtle shell over the hero, turning slowly
+            p.ell(32, 34, 26, 22, alpha(rgb(110, 80, 40), 120));
+            p.ring(32, 34, 26, 3, rgb(90, 150, 70, 220));
+            for (int i = 0; i < 6; ++i) {
+                float a = (motion::spin(k, n, 1.0f / 6) + i * 60) * kPi / 180;
+                p.circ(32 + std::cos(a) * 15, 34 + std::sin(a) * 13, 4, rgb(150, 110, 60, 160));
+            }
+            break;
+        }
+        case 77: {  // armour shield: a shimmering bubble
+            Pen q(c, 44);
+            q.ring(22, 22, 20, 2.5f, rgb(150, 200, 255, 220));
+            q.circ(22, 22, 17.5f, rgb(150, 200, 255, 50));
+            q.arc(22, 22, 17, 2, 200 + ph * 360, 250 + ph * 360, rgb(255, 255, 255, 230));
+            break;
+        }
+        case 84: {  // scroll of inflict: red runes circling
+            Pen q(c, 32);
+            for (int i = 0; i < 4; ++i) {
+                float a = (motion::spin(k, n) + i * 90) * kPi / 180;
+                q.star(16 + std::cos(a) * 11, 16 + std::sin(a) * 11, 3.5f, 1.3f, 4, motion::spin(k, n), rgb(240, 40, 60));
+            }
+            q.ring(16, 16, 13, 1, rgb(240, 40, 60, 160));
+            break;
+        }
+        case 83: {  // teleport: a column of light that narrows
+            float w = 22 * (1 - t * 0.7f);
+            p.rect(32 - w / 2, 0, w, 64, rgb(160, 220, 255, 120));
+            p.rect(32 - w / 4, 0, w / 2, 64, rgb(230, 250, 255, 200));
+            sparkles(c, ph, seedOf(63, 0), 10, white);
+            break;
+        }
+        case 85: {  // revival: golden rays and a halo
+            for (int i = 0; i < 8; ++i) {
+                float a = (i * 45 + ph * 45) * kPi / 180;
+                p.ln(32, 32, 32 + std::cos(a) * 30, 32 + std::sin(a) * 30, 3, rgb(255, 230, 120, 150));
+            }
+            p.ell(32, 12, 12, 4, alpha(gold, 0));
+            p.ring(32, 32, 14 + ph * 4, 2, rgb(255, 240, 150, 230));
+            break;
+        }
+        case 57: explosion(c, t, seedOf(64, 57), false); break;
+        case 106: explosion(c, t, seedOf(64, 106), true); break;
+        case 104: {  // chicken explosion: feathers
+            explosion(c, t, seedOf(64, 104), false);
+            Rng rng(seedOf(65, 0));
+            for (int i = 0; i < 8; ++i) {
+                float a = rng.range(0, 2 * kPi), d = (6 + 24 * t) * s;
+                fillEllipse(c, cx + std::cos(a) * d, cy + std::sin(a) * d + t * 8 * s, 3 * s, 1.3f * s, white, rng.range(0, 180) + t * 200);
+            }
+            break;
+        }
+        case 95: {  // beetroot explosion: splashes in grey
+            motion::burst(c, t, seedOf(66, 0), 18, cx, cy, 28 * s, 5 * s, kW, kG);
+            fillCircle(c, cx, cy, (12 - 6 * t) * s, kW);
+            break;
+        }
+        case 99: ringWave(c, t, rgb(200, 230, 255), 5); break;  // shockwave
+        case 82: {  // frog exit: a puff of green smoke
+            motion::puffs(c, t, seedOf(67, 0), 7, cx, cy + 4 * s, 16 * s, 11 * s, rgb(150, 220, 130, 230));
+            motion::puffs(c, t, seedOf(67, 1), 4, cx, cy, 10 * s, 7 * s, rgb(210, 250, 200, 230));
+            break;
+        }
+        case 87: {  // bear trap snapping shut
+            float close = t;
+            Col m = rgb(150, 150, 160);
+            for (int side = -1; side <= 1; side += 2) {
+                float y = cy + side * (18 * (1 - close) + 2) * s;
+                fillRect(c, cx - 20 * s, y - 1.5f * s, 40 * s, 3 * s, m);
+                for (int i = 0; i < 7; ++i)
+                    fillTriangle(c, {cx - 20 * s + i * 6 * s, y}, {cx - 17 * s + i * 6 * s, y}, {cx - 18.5f * s + i * 6 * s, y - side * 6 * s},
+                                 silver);
+            }
+            if (k == n - 1) motion::burst(c, 0.5f, seedOf(68, 0), 8, cx, cy, 24 * s, 2 * s, white, yellow);
+            break;
+        }
+        case 89: {  // thorns bursting out of the ground (tinted red)
+            for (int i = 0; i < 8; ++i) {
+                float a = (i * 45 + 20) * kPi / 180, len = (6 + 22 * std::sin(t * kPi)) * s;
+                float ca = std::cos(a), sa = std::sin(a);
+                fillTriangle(c, {cx - sa * 3 * s, cy + ca * 3 * s}, {cx + sa * 3 * s, cy - ca * 3 * s}, {cx + ca * len, cy + sa * len}, i % 2 ? kW : kG);
+            }
+            break;
+        }
+        case 108: {  // summoning an item: sparkles swirling in to a flash
+            Pen q(c, 32);
+            for (int i = 0; i < 6; ++i) {
+                float a = (i * 60 + t * 180) * kPi / 180, d = 13 - 9 * t;
+                q.star(16 + std::cos(a) * d, 16 + std::sin(a) * d, 3.5f, 1.2f, 4, 0, rgb(255, 240, 150));
+            }
+            q.star(16, 16, 3 + 7 * t, 1 + 2 * t, 4, 45 * t, rgb(255, 255, 220));
+            break;
+        }
+        case 178: {  // frying-pan shock: a jagged ring
+            float r = (4 + 12 * t) * s * 2;
+            for (int i = 0; i < 12; ++i) {
+                float a0 = i * 30 * kPi / 180, a1 = (i + 1) * 30 * kPi / 180;
+                float r0 = r * (i % 2 ? 0.8f : 1.0f), r1 = r * (i % 2 ? 1.0f : 0.8f);
+                line(c, cx + std::cos(a0) * r0, cy + std::sin(a0) * r0, cx + std::cos(a1) * r1, cy + std::sin(a1) * r1,
+                     std::max(1.0f, 1.5f * s * 2 * (1 - t)), kW);
+            }
+            break;
+        }
+        case 179: {  // end puff of a shot (tinted): a puff that spreads into four
+            motion::puffs(c, t, seedOf(69, 1), 5, cx, cy, 10 * s, (7 + 3 * t) * s, alpha(kG, 230));
+            motion::burst(c, t, seedOf(69, 0), 8, cx, cy, 22 * s, 4 * s, kW, kG);
+            fillCircle(c, cx, cy, (9 - 5 * t) * s, alpha(kW, 220));
+            break;
+        }
+        case 180: ringWave(c, t, kW, 6); sparkles(c, t, seedOf(70, 0), 5, kW); break;  // switch
+        case 181: {  // weapon crate opening (tinted orange): rays
+            for (int i = 0; i < 12; ++i) {
+                float a = (i * 30 + t * 30) * kPi / 180, r0 = 6 * s, r1 = (10 + 20 * t) * s;
+                line(c, cx + std::cos(a) * r0, cy + std::sin(a) * r0, cx + std::cos(a) * r1, cy + std::sin(a) * r1, 2.5f * s, i % 2 ? kW : kG);
+            }
+            break;
+        }
+        case 186: {  // reading a scroll (tinted): rising glyph squares
+            Rng rng(seedOf(71, 0));
+            for (int i = 0; i < 10; ++i) {
+                float x = rng.range(10, 54) * s, y = (58 - (rng.range(0, 20) + 40 * t)) * s;
+                fillRect(c, x, y, 5 * s, 5 * s, i % 2 ? kW : kG);
+            }
+            ring(c, cx, cy, (10 + 18 * t) * s, 1.5f * s, alpha(kW, static_cast<int>(255 * (1 - t))));
+            break;
+        }
+        case 188: {  // drinking a potion (tinted): bubbles rising
+            Rng rng(seedOf(72, 0));
+            for (int i = 0; i < 12; ++i) {
+                float x = rng.range(12, 52) * s, y = (60 - std::fmod(rng.range(0, 30) + 50 * t, 56.0f)) * s;
+                ring(c, x, y, rng.range(3, 6) * s, std::max(1.5f, 1.5f * s), kW);
+            }
+            break;
+        }
+        case 202: {  // ring of fire
+            float r = (6 + 24 * t) * s;
+            for (int i = 0; i < 16; ++i) {
+                float a = (i * 22.5f) * kPi / 180, x = cx + std::cos(a) * r, y = cy + std::sin(a) * r;
+                fillTriangle(c, {x - 3 * s, y + 3 * s}, {x + 3 * s, y + 3 * s}, {x, y - (6 + 3 * (i % 2)) * s}, rgb(250, 100, 30));
+                fillCircle(c, x, y + 1.5f * s, 1.8f * s, rgb(255, 220, 80));
+            }
+            break;
+        }
+        case 203: {  // sludge geyser
+            float hgt = std::sin(t * kPi) * 44;
+            p.ell(32, 56, 16, 5, rgb(90, 200, 50));
+            p.rect(27, 56 - hgt, 10, hgt, rgb(110, 220, 60));
+            p.circ(32, 56 - hgt, 7, rgb(150, 240, 90));
+            motion::burst(c, t, seedOf(73, 0), 8, cx, (56 - hgt) * s, 14 * s, 2.5f * s, rgb(150, 240, 90), rgb(60, 160, 40));
+            break;
+        }
+        case 117: {  // frisbee contact flash
+            star(c, cx, cy, (8 + 20 * t) * s, (3 + 6 * t) * s, 8, t * 45, alpha(rgb(255, 200, 120), static_cast<int>(255 * (1 - t * 0.6f))));
+            fillCircle(c, cx, cy, 6 * s * (1 - t), white);
+            break;
+        }
+        case 189: case 190: case 191: case 192: case 193: case 194: case 195: case 196: case 197:
+            bossDeath(c, strip, k, n);
+            break;
+        case 109: {  // the iceman changing: frost swirl
+            for (int i = 0; i < 10; ++i) {
+                float a = (i * 36 + t * 270) * kPi / 180, d = (4 + 24 * t) * s;
+                star(c, cx + std::cos(a) * d, cy + std::sin(a) * d, 6 * s, 2 * s, 6, t * 90, rgb(200, 240, 255));
+            }
+            fillCircle(c, cx, cy, 12 * s * (1 - t * 0.7f), rgb(230, 250, 255, 200));
+            break;
+        }
+        case 98: flames(c, k, n, 13, rgb(250, 100, 160), rgb(255, 220, 240)); break;  // flamingo flame (pink)
+        case 96: sparkles(c, ph, seedOf(74, 0), 14, rgb(255, 240, 120)); sparkles(c, ph + 0.5f, seedOf(74, 1), 6, white); break;  // cloak sparks
+        case 90: {  // tornado: a funnel of turning bands
+            Pen q(c, 32);
+            for (int i = 0; i < 8; ++i) {
+                float y = 29 - i * 3.3f, w = 2.5f + i * 1.6f, sh = std::sin(2 * kPi * ph + i * 0.8f) * 2;
+                q.ell(16 + sh, y, w, 1.8f, i % 2 ? rgb(225, 230, 240) : rgb(170, 180, 200));
+                q.ell(16 + sh + std::cos(2 * kPi * ph + i) * w * 0.6f, y, 1.2f, 1.2f, rgb(120, 110, 100));
+            }
+            break;
+        }
+        case 91: {  // tesla: crackling arcs
+            Rng rng(seedOf(75, k));
+            for (int b = 0; b < 3; ++b) {
+                float x = cx, y = cy;
+                float a = rng.range(0, 2 * kPi);
+                for (int i = 0; i < 5; ++i) {
+                    float nx = x + std::cos(a) * 6 * s + rng.range(-4, 4) * s, ny = y + std::sin(a) * 6 * s + rng.range(-4, 4) * s;
+                    line(c, x, y, nx, ny, std::max(1.0f, 1.5f * s), rgb(170, 230, 255));
+                    line(c, x, y, nx, ny, 1, white);
+                    x = nx;
+                    y = ny;
+                }
+            }
+            fillCircle(c, cx, cy, 3 * s, white);
+            break;
+        }
+        case 92: {  // purple rain
+            Rng rng(seedOf(76, 0));
+            for (int i = 0; i < 14; ++i) {
+                float x = rng.range(2, 62), y = std::fmod(rng.range(0, 64) + ph * 64, 64.0f);
+                p.ln(x, y, x - 2, y + 9, 2.2f, rgb(170, 90, 230, 230));
+                p.circ(x - 2, y + 9, 1.4f, rgb(210, 150, 255, 230));
+            }
+            break;
+        }
+        case 93: {  // the orbiting frisbee (tinted)
+            Pen q(c, 32);
+            q.ell(16, 16, 12, 5, kW, motion::spin(k, n));
+            q.ell(16, 15, 7, 2.5f, kG, motion::spin(k, n));
+            break;
+        }
+        case 94: {  // belt: a whip crack arc
+            float a0 = -60 + 300 * t;
+            p.arc(32, 32, 27, 5, a0, a0 + 110, rgb(150, 90, 40));
+            p.arc(32, 32, 25, 2, a0 + 70, a0 + 110, rgb(255, 240, 200));
+            p.circ(32 + std::cos((a0 + 110) * kPi / 180) * 25, 32 + std::sin((a0 + 110) * kPi / 180) * 25, 3, rgb(110, 60, 30));
+            break;
+        }
+        case 107: {  // stun stars circling
+            for (int i = 0; i < 3; ++i) {
+                float a = (motion::spin(k, n) + i * 120) * kPi / 180;
+                p.star(32 + std::cos(a) * 18, 32 + std::sin(a) * 7, 6, 2.5f, 5, motion::spin(k, n), yellow);
+            }
+            break;
+        }
+        case 55: {  // fire patch left by a red bomb
+            Pen q(c, 96);
+            Rng rng(seedOf(77, k));
+            q.ell(48, 78, 36, 10, rgb(60, 30, 20, 160));
+            for (int i = 0; i < 7; ++i) {
+                float x = 18 + i * 10, h = 24 + rng.range(0, 26) + motion::wave(k + i, n, 6);
+                q.tri(x - 8, 80, x + 8, 80, x + rng.range(-3, 3), 80 - h, rgb(245, 90, 30));
+                q.tri(x - 4, 80, x + 4, 80, x, 80 - h * 0.55f, rgb(255, 210, 70));
+            }
+            break;
+        }
+        case 168: {  // robot frost field
+            Pen q(c, 32);
+            q.ring(16, 16, 4 + 11 * t, 2, rgb(160, 220, 255, 230));
+            for (int i = 0; i < 6; ++i) {
+                float a = (i * 60 + t * 60) * kPi / 180;
+                q.star(16 + std::cos(a) * (4 + 10 * t), 16 + std::sin(a) * (4 + 10 * t), 2.5f, 0.8f, 6, 0, white);
+            }
+            break;
+        }
+        case 172: {  // jersey poison cloud, drawn spinning
+            Rng rng(seedOf(78, 0));
+            for (int i = 0; i < 6; ++i) {
+                float a = (i * 60 + ph * 360) * kPi / 180, d = (10 + 8 * std::sin(t * kPi)) * s;
+                fillCircle(c, cx + std::cos(a) * d, cy + std::sin(a) * d, (7 + rng.range(0, 3)) * s, rgb(140, 220, 80, 190));
+            }
+            fillCircle(c, cx, cy, 8 * s, rgb(180, 240, 120, 200));
+            break;
+        }
+        case 105: {  // bomb fuse sparking
+            Pen q(c, 64);
+            q.ln(24, 48, 36, 30, 3, rgb(150, 110, 60));
+            q.star(36, 30, 8 + (k % 2) * 3, 3, 6, k * 30.0f, rgb(255, 200, 60));
+            q.circ(36, 30, 3, white);
+            break;
+        }
+        case 199: {  // camp unlock: a burst of keys' glitter
+            ringWave(c, t, rgb(255, 230, 120), 4);
+            sparkles(c, t, seedOf(79, 0), 10, rgb(255, 250, 200));
+            break;
+        }
+        case 200: {  // upgrade: rising arrows
+            for (int i = 0; i < 3; ++i) {
+                float y = std::fmod(60 - 64 * t + i * 20, 64.0f);
+                float x = 16.0f + i * 16;
+                p.tri(x - 6, y + 2, x + 6, y + 2, x, y - 6, rgb(120, 240, 120, 230));
+                p.rect(x - 2.5f, y + 2, 5, 7, rgb(120, 240, 120, 230));
+            }
+            sparkles(c, t, seedOf(80, 0), 6, white);
+            break;
+        }
+        default: return false;
+    }
+    return true;
+}
+
+}  // namespace makedata

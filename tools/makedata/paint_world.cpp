@@ -1,0 +1,583 @@
+// The world: crates, switches, stairs, traps, the chest, the teleporter, tiles, splats, rocks,
+// flowers, floor and wall decorations, and the camp's buildings and objects.
+#include <algorithm>
+#include <cmath>
+
+#include "tools/makedata/painters.h"
+
+namespace makedata {
+
+namespace {
+
+using namespace pal;
+using motion::kPi;
+
+void crate(const Pen& p, Col wood, Col band, bool cross) {
+    p.box(2, 2, 28, 28, wood);
+    p.frame(2, 2, 28, 28, 2.5f, darker(wood, 0.4f));
+    if (cross) {
+        p.ln(5, 5, 27, 27, 3, darker(wood, 0.25f));
+        p.ln(27, 5, 5, 27, 3, darker(wood, 0.25f));
+    } else {
+        for (int i = 0; i < 3; ++i) p.rect(4, 9.0f + i * 7, 24, 1, darker(wood, 0.3f));
+    }
+    p.rect(2, 14.5f, 28, 3, band);
+    for (int i = 0; i < 4; ++i) p.circ(i % 2 ? 26.5f : 5.5f, i < 2 ? 5.5f : 26.5f, 1.2f, silver);
+}
+
+// A stone building front used by the bigger camp buildings.
+void building(const Pen& p, float w, float h, Col wall, Col roof, Col door, const char* sign) {
+    float top = h * 0.38f;
+    p.poly({{2, top + 2}, {w / 2, 3}, {w - 2, top + 2}}, roof);
+    p.poly({{2, top + 2}, {w / 2, 3}, {w / 2, 8}, {8, top + 2}}, lighter(roof, 0.2f));
+    p.box(8, top, w - 16, h - top - 4, wall);
+    for (int r = 0; r < 6; ++r)
+        for (int q = 0; q < 5; ++q) {
+            float bx = 10 + q * (w - 20) / 5 + (r % 2) * 4, by = top + 4 + r * (h - top - 10) / 6;
+            p.rect(bx, by, (w - 20) / 5 - 2, 1, darker(wall, 0.25f));
+        }
+    float dw = w * 0.22f;
+    p.rrect(w / 2 - dw / 2, h - 4 - h * 0.3f, dw, h * 0.3f, dw * 0.4f, door);
+    p.circ(w / 2 + dw * 0.25f, h - 4 - h * 0.14f, 1.5f, gold);
+    p.box(w * 0.18f, top + (h - top) * 0.18f, w * 0.16f, w * 0.14f, rgb(250, 220, 120));
+    p.box(w * 0.66f, top + (h - top) * 0.18f, w * 0.16f, w * 0.14f, rgb(250, 220, 120));
+    if (sign && *sign) {
+        int scale = std::max(1, static_cast<int>(p.s * 1.2f));
+        int tw = textWidth(sign, scale);
+        float sx = w / 2 * p.s - tw / 2.0f - 3, sy = top * p.s - 8.0f * scale - 4;
+        fillRect(p.c, sx, sy, tw + 6.0f, 7.0f * scale + 6, rgb(120, 80, 40));
+        text(p.c, static_cast<int>(sx + 3), static_cast<int>(sy + 3), sign, rgb(250, 240, 210), scale);
+    }
+}
+
+void tree(const Pen& p, int seed) {
+    Rng rng(seedOf(81, seed));
+    p.rect(13, 18, 6, 12, rgb(110, 70, 40));
+    p.rect(13, 18, 2, 12, rgb(140, 95, 55));
+    for (int i = 0; i < 6; ++i) p.ball(rng.range(8, 24), rng.range(7, 17), rng.range(5, 8), rgb(60, 150, 60));
+    p.ball(16, 9, 7, rgb(80, 170, 70));
+}
+
+void tileNoise(Canvas& c, Rng& rng, Col base, float var) {
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x) {
+            float v = rng.range(-var, var);
+            c.set(x, y, v >= 0 ? lighter(base, v) : darker(base, -v));
+        }
+}
+
+}  // namespace
+
+// ---- single sprites ----------------------------------------------------------------------------
+bool etcWorld(Canvas& c, int e) {
+    Pen p(c);
+    switch (e) {
+        case 0:  // one spike of a moving block, pointing up
+            p.tri(4, 30, 28, 30, 16, 2, rgb(200, 200, 215));
+            p.tri(4, 30, 16, 30, 16, 2, rgb(235, 235, 245));
+            break;
+        case 1: crate(p, rgb(170, 120, 70), rgb(120, 120, 130), false); break;
+        case 2: crate(p, rgb(120, 120, 130), rgb(90, 90, 100), true); break;
+        case 3: crate(p, rgb(150, 95, 60), rgb(200, 160, 60), true); break;
+        case 4: crate(p, rgb(100, 105, 95), rgb(160, 120, 60), false); break;
+        case 5: case 6: {  // hit flashes: the crate outline in white
+            Col f = e == 5 ? rgb(255, 250, 230) : rgb(230, 240, 255);
+            p.frame(2, 2, 28, 28, 3, f);
+            p.ln(5, 5, 11, 11, 2, f);
+            p.ln(27, 5, 21, 11, 2, f);
+            p.ln(5, 27, 11, 21, 2, f);
+            p.ln(27, 27, 21, 21, 2, f);
+            return true;
+        }
+        case 132: case 134: {  // floor switch raised
+            Col base = e == 132 ? rgb(130, 130, 140) : rgb(150, 110, 80);
+            p.box(3, 3, 26, 26, darker(base, 0.2f));
+            p.box(8, 6, 16, 16, e == 132 ? rgb(210, 60, 60) : rgb(80, 160, 220));
+            p.rect(8, 22, 16, 3, darker(base, 0.5f));
+            break;
+        }
+        case 133: case 135: {  // floor switch pressed
+            Col base = e == 133 ? rgb(130, 130, 140) : rgb(150, 110, 80);
+            p.box(3, 3, 26, 26, darker(base, 0.2f));
+            p.box(8, 10, 16, 14, darker(e == 133 ? rgb(210, 60, 60) : rgb(80, 160, 220), 0.35f));
+            break;
+        }
+        case 147:  // exit stairs going down
+            p.rect(2, 2, 28, 28, rgb(40, 35, 45));
+            for (int i = 0; i < 5; ++i) {
+                float y = 4 + i * 5.2f, inset = i * 2.2f;
+                p.rect(3 + inset, y, 26 - 2 * inset, 4, lighter(rgb(120, 110, 100), 0.3f - i * 0.06f));
+                p.rect(3 + inset, y + 3.2f, 26 - 2 * inset, 1.3f, rgb(60, 50, 50));
+            }
+            p.frame(2, 2, 28, 28, 1.5f, rgb(150, 140, 120));
+            break;
+        case 179:  // weapon crate: a big banded chest with a sword emblem
+            p.box(2, 6, 28, 22, rgb(110, 70, 40));
+            p.rect(2, 12, 28, 2, gold);
+            p.rect(2, 22, 28, 2, gold);
+            p.rect(5, 6, 2, 22, gold);
+            p.rect(25, 6, 2, 22, gold);
+            p.ln(11, 22, 21, 10, 2, silver);
+            p.ln(12, 14, 16, 18, 2, rgb(120, 80, 40));
+            break;
+        // ---- camp
+        case 33: {  // tent
+            p.poly({{2, 28}, {16, 4}, {30, 28}}, rgb(200, 120, 60));
+            p.poly({{16, 4}, {30, 28}, {22, 28}}, rgb(160, 90, 40));
+            p.poly({{12, 28}, {16, 16}, {20, 28}}, rgb(60, 40, 30));
+            p.ln(16, 4, 16, 1, 1, rgb(90, 60, 30));
+            p.tri(16, 1, 21, 2.5f, 16, 4, red);
+            break;
+        }
+        case 34: case 35: case 36: case 37: case 38: {  // camp ground (34 base, 35-38 variants)
+            Rng rng(seedOf(82, e));
+            tileNoise(c, rng, rgb(92, 140, 70), 0.12f);
+            Pen q(c, 16);
+            if (e == 35) for (int i = 0; i < 3; ++i) q.ln(3.0f + i * 4, 12, 4.0f + i * 4, 8, 1, rgb(60, 110, 50));
+            if (e == 36) { q.circ(6, 6, 1.2f, rgb(250, 240, 120)); q.circ(11, 11, 1.2f, white); }
+            if (e == 37) q.ell(8, 9, 4, 2.5f, rgb(130, 120, 100));
+            if (e == 38) for (int i = 0; i < 4; ++i) q.dot(3.0f + i * 3.3f, 4.0f + (i * 5 % 9), rgb(120, 90, 60));
+            return true;
+        }
+        case 39: {  // an attractive rocky outcrop
+            p.blob(12, 20, 10, 8, rgb(130, 125, 135));
+            p.blob(21, 15, 9, 11, rgb(150, 145, 150));
+            p.blob(17, 25, 12, 5, rgb(115, 110, 118));
+            p.ell(21, 6, 3, 1.5f, rgb(80, 150, 70));
+            break;
+        }
+        case 40: building(Pen(c, 80), 80, 80, rgb(150, 140, 130), rgb(120, 70, 50), rgb(90, 60, 40), "STORE"); break;
+        case 41: {  // to the dungeon: a stone arch over stairs into the dark
+            Pen q(c, 80);
+            q.box(6, 12, 68, 64, rgb(110, 105, 115));
+            q.rrect(20, 24, 40, 52, 18, rgb(20, 15, 25));
+            for (int i = 0; i < 4; ++i) q.rect(24.0f + i * 2, 54.0f + i * 5, 32.0f - i * 4, 3, rgb(80, 70, 70));
+            q.arc(40, 44, 22, 4, 180, 360, rgb(140, 135, 145));
+            for (int i = 0; i < 2; ++i) {
+                q.rect(10.0f + i * 56, 30, 4, 12, rgb(90, 60, 30));
+                q.ell(12.0f + i * 56, 27, 3, 5, orange);
+                q.ell(12.0f + i * 56, 28, 1.5f, 3, yellow);
+            }
+            break;
+        }
+        case 44: building(Pen(c, 80), 80, 80 * c.h / static_cast<float>(c.w), rgb(140, 100, 70), rgb(80, 80, 90), rgb(70, 50, 40), "WEAPONS"); break;
+        case 45: building(Pen(c, 80), 80, 80 * c.h / static_cast<float>(c.w), rgb(120, 150, 120), rgb(120, 60, 130), rgb(70, 50, 40), "POTIONS"); break;
+        case 46: {  // lock mark
+            Pen q(c, 32);
+            q.arc(16, 13, 8, 3, 180, 360, rgb(170, 170, 185));
+            q.rect(8, 13, 3, 3, rgb(170, 170, 185));
+            q.rect(21, 13, 3, 3, rgb(170, 170, 185));
+            q.box(5, 14, 22, 15, gold);
+            q.circ(16, 20, 2.5f, rgb(70, 50, 20));
+            q.rect(15, 21, 2, 5, rgb(70, 50, 20));
+            break;
+        }
+        case 47: {  // campfire stone ring
+            for (int i = 0; i < 9; ++i) {
+                float a = i * 40 * kPi / 180;
+                p.ball(16 + std::cos(a) * 11, 17 + std::sin(a) * 8, 3.5f, rgb(130, 125, 130));
+            }
+            p.ell(16, 17, 7, 4.5f, rgb(60, 40, 30));
+            break;
+        }
+        case 48: tree(p, 0); break;
+        case 49: {  // mushroom patch: a bed of soil with mushrooms
+            Pen q(c, 64);
+            q.ell(32, 40, 28, 18, rgb(100, 70, 45));
+            q.ell(32, 38, 25, 15, rgb(120, 85, 55));
+            static const Col caps[6] = {rgb(160, 80, 220), rgb(60, 110, 230), rgb(250, 190, 40), rgb(230, 60, 110), rgb(40, 170, 100), rgb(110, 220, 230)};
+            for (int i = 0; i < 6; ++i) {
+                float x = 14.0f + (i % 3) * 17, y = 32.0f + (i / 3) * 12;
+                q.rect(x - 1.5f, y, 3, 5, rgb(236, 228, 210));
+                q.ell(x, y, 5, 3.5f, caps[i]);
+                q.dot(x - 2, y - 1, white);
+            }
+            break;
+        }
+        case 180: {  // book of unlock things
+            Pen q(c, 64);
+            q.poly({{6, 14}, {32, 18}, {32, 58}, {6, 52}}, rgb(245, 235, 210));
+            q.poly({{58, 14}, {32, 18}, {32, 58}, {58, 52}}, rgb(235, 225, 200));
+            q.poly({{4, 14}, {32, 18}, {60, 14}, {60, 54}, {32, 60}, {4, 54}}, rgb(120, 40, 40));
+            q.poly({{7, 13}, {32, 17}, {32, 56}, {7, 51}}, rgb(245, 235, 210));
+            q.poly({{57, 13}, {32, 17}, {32, 56}, {57, 51}}, rgb(235, 225, 200));
+            for (int i = 0; i < 6; ++i) {
+                q.ln(11, 21.0f + i * 5, 28, 23.0f + i * 5, 1, rgb(120, 110, 100));
+                q.ln(36, 23.0f + i * 5, 53, 21.0f + i * 5, 1, rgb(120, 110, 100));
+            }
+            q.star(44, 8, 6, 2.5f, 5, 0, gold);
+            break;
+        }
+        case 189: {  // boss key on a stone pedestal
+            p.box(9, 22, 14, 8, rgb(130, 125, 135));
+            p.rect(7, 21, 18, 2.5f, rgb(160, 155, 165));
+            p.ring(9, 12, 5.5f, 2.6f, gold);
+            p.rect(13.5f, 10.7f, 14, 2.8f, gold);
+            p.rect(21, 13, 2.5f, 5, gold);
+            p.rect(25, 13, 2.5f, 3.5f, gold);
+            p.ball(9, 12, 2.3f, rgb(220, 40, 60));
+            p.star(24, 5, 2.5f, 0.8f, 4, 0, white);
+            break;
+        }
+        case 213: {  // weapon stand: a rack with three weapons
+            Pen q(c, 64);
+            q.rect(6, 50, 52, 6, rgb(110, 70, 40));
+            q.rect(6, 18, 52, 5, rgb(130, 85, 50));
+            q.rect(8, 18, 4, 38, rgb(100, 65, 35));
+            q.rect(52, 18, 4, 38, rgb(100, 65, 35));
+            q.ln(20, 12, 20, 50, 3, silver);
+            q.rect(15, 40, 10, 3, rgb(90, 60, 30));
+            q.ln(32, 8, 32, 50, 3, rgb(140, 100, 60));
+            q.poly({{26, 8}, {38, 8}, {36, 16}, {28, 16}}, rgb(170, 170, 180));
+            q.ln(44, 10, 44, 50, 2.5f, rgb(120, 80, 50));
+            q.tri(40, 12, 48, 12, 44, 2, silver);
+            break;
+        }
+        default: return false;
+    }
+    finish(c);
+    return true;
+}
+
+// ---- strips -----------------------------------------------------------------------------------
+bool stripWorld(Canvas& c, int strip, int k, int n) {
+    float t = motion::once(k, n), ph = motion::phase(k, n);
+    switch (strip) {
+        case 0: {  // water tile: ripples
+            Pen p(c, 16);
+            p.rect(0, 0, 16, 16, rgb(40, 90, 170));
+            for (int i = 0; i < 3; ++i) {
+                float y = 3 + i * 5 + std::sin((ph + i * 0.3f) * 2 * kPi) * 0.8f;
+                p.rect(2.0f + ((k + i) % 4) * 2, y, 5, 1, rgb(110, 170, 230));
+            }
+            return true;
+        }
+        case 1: {  // spike trap rising from its plate
+            Pen p(c);
+            p.box(1, 1, 30, 30, rgb(90, 90, 100));
+            for (int i = 0; i < 9; ++i) p.circ(6.0f + (i % 3) * 10, 6.0f + (i / 3) * 10, 1.6f, rgb(40, 40, 45));
+            float h = 9 * std::sin(t * kPi * 0.5f) * (k == 0 ? 0 : 1);
+            if (h > 0.5f)
+                for (int i = 0; i < 9; ++i) {
+                    float x = 6.0f + (i % 3) * 10, y = 7.0f + (i / 3) * 10;
+                    p.tri(x - 2, y, x + 2, y, x, y - h, rgb(220, 220, 230));
+                }
+            return true;
+        }
+        case 2: {  // flame trap: a vent that throws a jet of flame upwards (32 x 41)
+            Pen p(c);
+            float H = p.dh();
+            p.box(2, H - 14, 28, 12, rgb(80, 75, 80));
+            p.rect(10, H - 12, 12, 4, rgb(30, 25, 25));
+            float hgt = std::sin(t * kPi) * (H - 14);
+            if (k > 0) {
+                Rng rng(seedOf(83, k));
+                for (int i = 0; i < 4; ++i) {
+                    float x = 11 + i * 3.5f;
+                    p.tri(x - 3, H - 11, x + 3, H - 11, x + rng.range(-2, 2), H - 11 - hgt * rng.range(0.7f, 1.0f), rgb(250, 100, 30));
+                }
+                p.tri(12, H - 11, 20, H - 11, 16, H - 11 - hgt * 0.6f, rgb(255, 220, 80));
+            }
+            break;
+        }
+        case 4: {  // chest opening (48)
+            Pen p(c, 48);
+            float open = t;
+            p.box(6, 22, 36, 20, rgb(150, 90, 40));
+            p.rect(6, 30, 36, 3, gold);
+            p.rect(21, 27, 6, 8, gold);
+            float lidH = 12 * (1 - open) + 3;
+            p.box(6, 22 - lidH, 36, lidH, rgb(170, 105, 50));
+            if (open > 0.2f) {
+                p.rect(8, 22 - lidH - 0.5f, 32, 2, rgb(60, 30, 20));
+                motion::burst(c, open, seedOf(84, 0), 6, 24 * p.s, 18 * p.s, 14 * p.s, 1.5f * p.s, rgb(255, 240, 150), gold);
+            }
+            break;
+        }
+        case 86: {  // a placed bear trap, open then closing
+            Pen p(c);
+            float close = t;
+            p.ring(16, 16, 12, 2, rgb(110, 110, 120));
+            for (int side = -1; side <= 1; side += 2) {
+                float y = 16 + side * 10 * (1 - close);
+                for (int i = 0; i < 6; ++i) p.tri(6.0f + i * 4, y, 9.0f + i * 4, y, 7.5f + i * 4, y - side * 5, silver);
+            }
+            p.circ(16, 16, 3, rgb(140, 100, 60));
+            break;
+        }
+        case 88: {  // teleporter tile: swirling rings
+            Pen p(c, 64);
+            p.circ(32, 32, 28, rgb(40, 30, 70));
+            for (int i = 0; i < 4; ++i) {
+                float a = motion::spin(k, n) + i * 90;
+                p.arc(32, 32, 24.0f - i * 5, 3, a, a + 200, hsv(260.0f + i * 20, 0.6f, 1.0f - i * 0.1f));
+            }
+            p.circ(32, 32, 5 + std::sin(ph * 2 * kPi) * 2, rgb(230, 220, 255));
+            break;
+        }
+        case 72: {  // campfire (24)
+            Pen p(c, 24);
+            p.ln(5, 20, 19, 16, 3, rgb(110, 70, 40));
+            p.ln(5, 16, 19, 20, 3, rgb(130, 85, 50));
+            Rng rng(seedOf(85, k));
+            for (int i = 0; i < 3; ++i) {
+                float x = 8 + i * 4, h = 10 + rng.range(0, 5);
+                p.tri(x - 3, 18, x + 3, 18, x + rng.range(-1.5f, 1.5f), 18 - h, rgb(250, 100, 30));
+            }
+            p.tri(9, 18, 15, 18, 12, 18 - 6 - (k % 3), rgb(255, 220, 80));
+            break;
+        }
+        case 187: {  // treasure marker over the camp exit: a bobbing chest sign
+            Pen p(c, 64);
+            float b = motion::wave(k, n, 4);
+            p.tri(24, 40 + b, 40, 40 + b, 32, 54 + b, rgb(250, 200, 40));
+            p.box(18, 16 + b, 28, 22, rgb(170, 100, 40));
+            p.rect(18, 24 + b, 28, 3, gold);
+            p.star(46, 14 + b, 5, 2, 4, ph * 90, white);
+            break;
+        }
+        default: return false;
+    }
+    finish(c);
+    return true;
+}
+
+// ---- fixed small tables ---------------------------------------------------------------------------
+void floorTile(Canvas& c, int i) {
+    // Drawn faintly in white over black, so what counts is the pattern's light and dark.
+    Rng rng(seedOf(86, i));
+    int pattern = i % 8;
+    Col base = hsv(rng.range(0, 360), rng.range(0.05f, 0.3f), rng.range(0.55f, 0.8f));
+    Col dark = darker(base, 0.5f);
+    tileNoise(c, rng, base, 0.08f);
+    Pen p(c, 16);
+    switch (pattern) {
+        case 0:  // flagstones
+            p.rect(0, 7, 16, 1, dark); p.rect(7, 0, 1, 7, dark); p.rect(12, 8, 1, 8, dark); break;
+        case 1:  // bricks
+            for (int r = 0; r < 4; ++r) {
+                p.rect(0, r * 4.0f + 3, 16, 1, dark);
+                p.rect((r % 2) * 4.0f + 2, r * 4.0f, 1, 3, dark);
+                p.rect((r % 2) * 4.0f + 10, r * 4.0f, 1, 3, dark);
+            }
+            break;
+        case 2:  // planks
+            for (int r = 0; r < 4; ++r) p.rect(0, r * 4.0f + 3, 16, 1, dark);
+            p.dot(3, 1, dark); p.dot(12, 9, dark);
+            break;
+        case 3:  // cobbles
+            for (int q = 0; q < 5; ++q) p.ring(rng.range(2, 14), rng.range(2, 14), rng.range(2, 3.5f), 1, dark);
+            break;
+        case 4:  // checker
+            for (int q = 0; q < 4; ++q) p.rect((q % 2) * 8.0f, (q / 2) * 8.0f, 8, 8, q == 0 || q == 3 ? lighter(base, 0.15f) : darker(base, 0.15f));
+            break;
+        case 5:  // speckled earth
+            for (int q = 0; q < 14; ++q) p.dot(rng.range(0, 16), rng.range(0, 16), q % 2 ? dark : lighter(base, 0.4f));
+            break;
+        case 6:  // diagonal tiles
+            p.ln(0, 16, 16, 0, 1, dark); p.ln(0, 8, 8, 0, 1, dark); p.ln(8, 16, 16, 8, 1, dark);
+            break;
+        default:  // cracked stone
+            p.ln(2, 3, 7, 8, 1, dark); p.ln(7, 8, 6, 13, 1, dark); p.ln(7, 8, 13, 10, 1, dark);
+            break;
+    }
+    // The game tints them (white, or a random colour under psychedelics): only light and dark count.
+    greyscale(c, 0.1f);
+}
+
+void wallTile(Canvas& c, int i) {
+    Rng rng(seedOf(87, i));
+    Col base = hsv(static_cast<float>(i * 47 % 360), rng.range(0.15f, 0.45f), rng.range(0.45f, 0.75f));
+    Col dark = darker(base, 0.55f), light = lighter(base, 0.25f);
+    tileNoise(c, rng, base, 0.07f);
+    Pen p(c, 16);
+    int pattern = i % 4;
+    if (pattern == 0 || pattern == 2) {  // bricks
+        for (int r = 0; r < 4; ++r) {
+            p.rect(0, r * 4.0f + 3, 16, 1, dark);
+            p.rect(0, r * 4.0f, 16, 0.6f, light);
+            float off = (r % 2) * 4.0f;
+            p.rect(off + 3, r * 4.0f, 1, 3, dark);
+            p.rect(off + 11, r * 4.0f, 1, 3, dark);
+        }
+    } else if (pattern == 1) {  // big blocks
+        p.frame(0, 0, 16, 16, 1, dark);
+        p.rect(1, 1, 14, 1, light);
+        p.rect(0, 7.5f, 16, 1, dark);
+    } else {  // rough stone
+        for (int q = 0; q < 4; ++q) {
+            float x = rng.range(0, 11), y = rng.range(0, 11);
+            p.rect(x, y, rng.range(3, 6), rng.range(3, 5), darker(base, 0.2f));
+        }
+        p.frame(0, 0, 16, 16, 1, dark);
+    }
+}
+
+void splatShape(Canvas& c, int i) {
+    // White silhouettes: the game tints every splat.
+    Rng rng(seedOf(88, i));
+    Pen p(c, 128);
+    p.circ(64, 64, rng.range(26, 36), white);
+    int lobes = rng.irange(5, 9);
+    for (int q = 0; q < lobes; ++q) {
+        float a = rng.range(0, 2 * kPi), d = rng.range(18, 34);
+        p.circ(64 + std::cos(a) * d, 64 + std::sin(a) * d, rng.range(10, 20), white);
+    }
+    for (int q = 0; q < 10; ++q) {
+        float a = rng.range(0, 2 * kPi), d = rng.range(42, 56);
+        p.circ(64 + std::cos(a) * d, 64 + std::sin(a) * d, rng.range(2, 6), rgb(235, 235, 235));
+    }
+}
+
+void rockPicture(Canvas& c, int i) {
+    Rng rng(seedOf(89, i));
+    Pen p(c, 64);
+    Col stone = hsv(rng.range(20, 240), rng.range(0.05f, 0.18f), rng.range(0.45f, 0.65f));
+    std::vector<V2> pts;
+    int nPts = 10;
+    for (int q = 0; q < nPts; ++q) {
+        float a = q * 2 * kPi / nPts, r = rng.range(20, 28);
+        pts.push_back({32 + std::cos(a) * r, 34 + std::sin(a) * r * 0.8f});
+    }
+    p.poly(pts, stone);
+    shadeRim(c, ramp(stone), std::max(1, c.w / 24));
+    for (int q = 0; q < 3; ++q) p.ln(rng.range(18, 46), rng.range(22, 44), rng.range(18, 46), rng.range(22, 44), 1, darker(stone, 0.4f));
+    p.ell(24, 22, 6, 3, lighter(stone, 0.35f));
+    if (i % 2) p.ell(40, 16, 6, 3, rgb(80, 150, 70));
+    finish(c);
+}
+
+void flowerPicture(Canvas& c, int i) {
+    Pen p(c, 16);
+    Col petal = hsv(static_cast<float>(i * 67 % 360), 0.6f, 1.0f);
+    p.ln(8, 9, 8, 15, 1, rgb(60, 140, 50));
+    int petals = 4 + i % 3;
+    for (int q = 0; q < petals; ++q) {
+        float a = q * 2 * kPi / petals;
+        p.circ(8 + std::cos(a) * 3.2f, 7 + std::sin(a) * 3.2f, 2.3f, petal);
+    }
+    p.circ(8, 7, 1.8f, yellow);
+}
+
+void floorDeco(Canvas& c, int i) {
+    Rng rng(seedOf(90, i));
+    Pen p(c, 64);
+    // Kept inside a margin so neighbouring decorations never touch.
+    switch (i % 13) {
+        case 9: {  // rubble and a broken plank
+            for (int q = 0; q < 7; ++q) p.ball(rng.range(18, 46), rng.range(30, 44), rng.range(2.5f, 5), rgb(135, 125, 120));
+            p.poly({{16, 22}, {40, 18}, {41, 23}, {17, 27}}, rgb(140, 95, 55));
+            p.ln(22, 23, 34, 21, 1, rgb(100, 65, 35));
+            break;
+        }
+        case 10: {  // iron floor grate
+            p.box(16, 16, 32, 32, rgb(90, 90, 100));
+            for (int q = 0; q < 5; ++q) p.rect(19.0f + q * 5.6f, 19, 2.5f, 26, rgb(25, 25, 30));
+            break;
+        }
+        case 11: {  // a cluster of small grey mushrooms
+            for (int q = 0; q < 5; ++q) {
+                float x = rng.range(20, 44), y = rng.range(28, 44);
+                p.rect(x - 1.2f, y, 2.4f, 5, rgb(220, 215, 200));
+                p.ell(x, y, 4, 2.6f, hsv(rng.range(20, 50), 0.3f, 0.75f));
+            }
+            break;
+        }
+        case 12: {  // a lost bucket, spilt
+            p.ell(40, 42, 12, 5, rgb(70, 110, 150, 200));
+            p.poly({{16, 22}, {30, 26}, {28, 40}, {14, 36}}, rgb(130, 130, 140));
+            p.ell(23, 24, 7, 3, rgb(100, 100, 110), 15);
+            p.arc(22, 32, 9, 1.2f, 100, 260, rgb(90, 90, 100));
+            break;
+        }
+        case 0: {  // bones
+            for (int q = 0; q < 3; ++q) {
+                float a = rng.range(0, 180);
+                float ca = std::cos(a * kPi / 180) * 12, sa = std::sin(a * kPi / 180) * 12;
+                float x = rng.range(24, 40), y = rng.range(24, 40);
+                p.ln(x - ca, y - sa, x + ca, y + sa, 3, rgb(230, 225, 210));
+                p.circ(x - ca, y - sa, 2.5f, rgb(230, 225, 210));
+                p.circ(x + ca, y + sa, 2.5f, rgb(230, 225, 210));
+            }
+            break;
+        }
+        case 1: {  // skull
+            p.ball(32, 30, 13, rgb(235, 230, 215));
+            p.rect(25, 38, 14, 7, rgb(235, 230, 215));
+            p.circ(27, 30, 3.5f, rgb(30, 25, 30));
+            p.circ(37, 30, 3.5f, rgb(30, 25, 30));
+            p.tri(31, 35, 33, 35, 32, 37, rgb(30, 25, 30));
+            break;
+        }
+        case 2: {  // cracks
+            float x = 32, y = 32;
+            for (int q = 0; q < 6; ++q) {
+                float nx = x + rng.range(-9, 9), ny = y + rng.range(-9, 9);
+                nx = std::clamp(nx, 10.0f, 54.0f);
+                ny = std::clamp(ny, 10.0f, 54.0f);
+                p.ln(x, y, nx, ny, 1.5f, rgb(30, 30, 35));
+                x = nx;
+                y = ny;
+            }
+            p.ln(32, 32, 20, 44, 1.5f, rgb(30, 30, 35));
+            return;
+        }
+        case 3: {  // rug
+            Col r = hsv(rng.range(0, 360), 0.6f, 0.6f);
+            p.rect(14, 18, 36, 28, r);
+            p.frame(16, 20, 32, 24, 2, lighter(r, 0.4f));
+            p.star(32, 32, 6, 3, 4, 45, lighter(r, 0.5f));
+            for (int q = 0; q < 6; ++q) p.rect(15.0f + q * 6, 46, 1.5f, 3, lighter(r, 0.3f));
+            break;
+        }
+        case 4: {  // moss patch
+            for (int q = 0; q < 12; ++q) p.circ(rng.range(18, 46), rng.range(20, 44), rng.range(3, 7), hsv(rng.range(90, 140), 0.5f, 0.5f));
+            break;
+        }
+        case 5: {  // barrel
+            p.ell(32, 46, 14, 4, rgb(90, 55, 30));
+            p.rect(18, 18, 28, 28, rgb(140, 90, 50));
+            p.ell(32, 18, 14, 4, rgb(170, 115, 65));
+            p.rect(18, 25, 28, 2, rgb(100, 100, 110));
+            p.rect(18, 39, 28, 2, rgb(100, 100, 110));
+            break;
+        }
+        case 6: {  // candles
+            for (int q = 0; q < 3; ++q) {
+                float x = 22.0f + q * 10, h = rng.range(10, 18);
+                p.rect(x - 2.5f, 44 - h, 5, h, rgb(240, 235, 210));
+                p.ell(x, 41 - h, 1.8f, 3, orange);
+                p.circ(x, 42 - h, 1, yellow);
+            }
+            p.ell(32, 46, 16, 3, rgb(200, 195, 170));
+            break;
+        }
+        case 7: {  // puddle
+            p.ell(32, 34, 20, 12, rgb(60, 90, 120, 200));
+            p.ell(28, 31, 8, 3, rgb(140, 180, 210, 200));
+            break;
+        }
+        default: {  // pile of stones
+            for (int q = 0; q < 6; ++q) p.ball(rng.range(20, 44), rng.range(26, 42), rng.range(4, 7), rgb(120, 118, 126));
+            break;
+        }
+    }
+    finish(c);
+}
+
+void wallDeco(Canvas& c, int i) {
+    // Designed hanging from a wall above (the game turns them for the other walls).
+    Pen p(c, 16);
+    switch (i % 7) {
+        case 0: for (int q = 0; q < 4; ++q) p.ring(8, 2.0f + q * 3.5f, 2, 0.9f, rgb(130, 130, 140)); break;  // chain
+        case 1: p.rect(7, 0, 2, 10, rgb(110, 70, 40)); p.ell(8, 11, 2.5f, 3.5f, orange); p.circ(8, 12, 1.2f, yellow); break;  // torch
+        case 2: for (int q = 0; q < 5; ++q) p.ln(8, 0, 1.0f + q * 3.5f, 14, 0.7f, rgb(220, 220, 230)); p.arc(8, 0, 7, 0.7f, 0, 180, rgb(220, 220, 230)); break;  // cobweb
+        case 3: p.rect(3, 0, 10, 12, rgb(170, 40, 50)); p.tri(3, 12, 13, 12, 8, 15, rgb(170, 40, 50)); p.star(8, 6, 3, 1.3f, 5, 0, gold); break;  // banner
+        case 4: for (int q = 0; q < 3; ++q) p.ln(4.0f + q * 4, 0, 3.0f + q * 4 + (q % 2), 10.0f + q * 2, 1.4f, rgb(70, 150, 60)); break;  // vines
+        case 5: p.ln(8, 0, 8, 6, 1, rgb(120, 120, 130)); p.arc(8, 9, 3, 1.2f, 0, 200, rgb(140, 140, 150)); break;  // hook
+        default: p.ell(8, 3, 6, 3, rgb(90, 150, 90)); p.circ(5, 7, 1, rgb(120, 200, 120)); p.circ(10, 9, 1.2f, rgb(120, 200, 120)); break;  // drip
+    }
+    finish(c);
+}
+
+}  // namespace makedata
