@@ -2,7 +2,11 @@
 // atlas, each after a filled rectangle, into a 1920x1080 render texture, then through a
 // full-screen fragment shader to the screen. The same scene is drawn with SDL2's own
 // SDL_Renderer in the same run for comparison. Needs a display (run under Xvfb).
+// The figures that matter: ours_draw_calls_per_frame and ratio_ours_to_sdl (below 1: ours
+// is faster).
 #define SDL_MAIN_HANDLED
+#include <epoxy/gl.h>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -101,7 +105,11 @@ double g_oursMs = 0.0;       // with the bloom shader
 double g_oursPlainMs = 0.0;  // with the default shader, the like of SDL_Renderer's plain copy
 double g_sdlMs = 0.0;
 
-void BM_OurBatch(benchmark::State &state) {
+// Our layer and SDL_Renderer run side by side in one process, each in its own window and GL
+// context (both on the same GL driver), in alternating rounds so that a change in machine
+// load hits both alike. Each measured frame ends with glFinish, so no work spills into the
+// other's timing.
+void BM_BatchVsSdlRenderer(benchmark::State &state) {
     if (!haveDisplay(state)) return;
     const std::string atlasPath = writeAtlas();
     const std::string fsPath = tempPath("bench_batch_bloom.fs");
@@ -111,6 +119,7 @@ void BM_OurBatch(benchmark::State &state) {
     }
     const std::vector<Item> scene = makeScene();
 
+    // ---- ours
     SetTraceLogLevel(LOG_ERROR);
     SetConfigFlags(0);  // no vsync: measure the work, not the refresh rate
     InitWindow(kScreenW, kScreenH, "bench_batch");
@@ -118,108 +127,111 @@ void BM_OurBatch(benchmark::State &state) {
         state.SkipWithError("no window");
         return;
     }
+    SDL_Window *ourWin = SDL_GL_GetCurrentWindow();
+    SDL_GLContext ourCtx = SDL_GL_GetCurrentContext();
     SetExitKey(KEY_NULL);
     SetTargetFPS(0);
     const Texture2D atlas = LoadTexture(atlasPath.c_str());
     const RenderTexture2D target = LoadRenderTexture(kScreenW, kScreenH);
-    const bool withBloom = state.range(0) != 0;
-    const Shader bloom = LoadShader(nullptr, withBloom ? fsPath.c_str() : nullptr);
-    if (atlas.width != kAtlasW || target.id == 0) {
-        state.SkipWithError("atlas or render texture failed");
-        CloseWindow();
-        return;
-    }
+    const Shader bloom = LoadShader(nullptr, fsPath.c_str());
+    const Shader plain = LoadShader(nullptr, nullptr);
 
-    auto frame = [&] {
-        BeginDrawing();
-        ClearBackground(BLACK);
-        BeginTextureMode(target);
-        ClearBackground(BLACK);
-        for (const Item &it : scene) {
-            DrawRectangleRec(it.dst, it.fill);
-            DrawTexturePro(atlas, it.src, it.dst, Vector2{0, 0}, 0.0f, WHITE);
+    // ---- SDL_Renderer
+    SDL_Window *win = SDL_CreateWindow("bench_batch SDL_Renderer", 0, 0, kScreenW, kScreenH, 0);
+    SDL_Renderer *ren = win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
+    SDL_Texture *sdlAtlas = ren ? IMG_LoadTexture(ren, atlasPath.c_str()) : nullptr;
+    SDL_Texture *sdlTarget =
+        ren ? SDL_CreateTexture(ren, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, kScreenW, kScreenH) : nullptr;
+
+    if (atlas.width != kAtlasW || target.id == 0 || !sdlAtlas || !sdlTarget) {
+        state.SkipWithError("set-up failed");
+    } else {
+        SDL_SetTextureBlendMode(sdlAtlas, SDL_BLENDMODE_BLEND);
+        SDL_RendererInfo info;
+        SDL_GetRendererInfo(ren, &info);
+
+        auto ours = [&](Shader pass) {
+            SDL_GL_MakeCurrent(ourWin, ourCtx);
+            BeginDrawing();
+            ClearBackground(BLACK);
+            BeginTextureMode(target);
+            ClearBackground(BLACK);
+            for (const Item &it : scene) {
+                DrawRectangleRec(it.dst, it.fill);
+                DrawTexturePro(atlas, it.src, it.dst, Vector2{0, 0}, 0.0f, WHITE);
+            }
+            EndTextureMode();
+            BeginShaderMode(pass);
+            DrawTextureRec(target.texture, Rectangle{0, 0, kScreenW, -kScreenH}, Vector2{0, 0}, WHITE);
+            EndShaderMode();
+            EndDrawing();
+            glFinish();
+        };
+        auto sdl = [&] {
+            SDL_SetRenderTarget(ren, sdlTarget);
+            SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
+            SDL_RenderClear(ren);
+            SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
+            for (const Item &it : scene) {
+                const SDL_FRect d{it.dst.x, it.dst.y, it.dst.width, it.dst.height};
+                const SDL_Rect sr{static_cast<int>(it.src.x), static_cast<int>(it.src.y), static_cast<int>(it.src.width),
+                                  static_cast<int>(it.src.height)};
+                SDL_SetRenderDrawColor(ren, it.fill.r, it.fill.g, it.fill.b, it.fill.a);
+                SDL_RenderFillRectF(ren, &d);
+                SDL_RenderCopyF(ren, sdlAtlas, &sr, &d);
+            }
+            // SDL_Renderer has no user shaders: its full-screen pass is a plain copy.
+            SDL_SetRenderTarget(ren, nullptr);
+            SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
+            SDL_RenderClear(ren);
+            SDL_RenderCopy(ren, sdlTarget, nullptr, nullptr);
+            SDL_RenderPresent(ren);
+            glFinish();  // the renderer's own context is current here
+        };
+        using clock = std::chrono::steady_clock;
+        auto timed = [](auto &&fn) {
+            const auto t0 = clock::now();
+            fn();
+            return std::chrono::duration<double, std::milli>(clock::now() - t0).count();
+        };
+        for (int i = 0; i < 3; ++i) {  // warm-up
+            ours(bloom);
+            ours(plain);
+            sdl();
         }
-        EndTextureMode();
-        BeginShaderMode(bloom);
-        DrawTextureRec(target.texture, Rectangle{0, 0, kScreenW, -kScreenH}, Vector2{0, 0}, WHITE);
-        EndShaderMode();
-        EndDrawing();
-    };
-    for (int i = 0; i < 5; ++i) frame();  // warm-up
-
-    const auto t0 = std::chrono::steady_clock::now();
-    for (auto _ : state) frame();
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / state.iterations();
-    (withBloom ? g_oursMs : g_oursPlainMs) = ms;
-    state.SetLabel(withBloom ? "bloom shader pass" : "default shader pass");
-    state.counters["ms_per_frame"] = ms;
-    state.counters["draw_calls_per_frame"] = rltest::DrawCallsLastFrame();
-
+        constexpr int kPerRound = 4;
+        double msBloom = 0, msPlain = 0, msSdl = 0;
+        int drawCalls = 0;
+        for (auto _ : state) {
+            for (int i = 0; i < kPerRound; ++i) msBloom += timed([&] { ours(bloom); });
+            drawCalls = rltest::DrawCallsLastFrame();
+            for (int i = 0; i < kPerRound; ++i) msPlain += timed([&] { ours(plain); });
+            for (int i = 0; i < kPerRound; ++i) msSdl += timed(sdl);
+        }
+        const double frames = static_cast<double>(state.iterations()) * kPerRound;
+        g_oursMs = msBloom / frames;
+        g_oursPlainMs = msPlain / frames;
+        g_sdlMs = msSdl / frames;
+        state.counters["ours_ms_per_frame"] = g_oursMs;
+        state.counters["ours_plain_ms_per_frame"] = g_oursPlainMs;
+        state.counters["sdl_renderer_ms_per_frame"] = g_sdlMs;
+        state.counters["ours_draw_calls_per_frame"] = drawCalls;
+        state.counters["ratio_ours_to_sdl"] = g_oursMs / g_sdlMs;
+        state.SetLabel(std::string("SDL_Renderer driver: ") + info.name);
+    }
+    if (sdlTarget) SDL_DestroyTexture(sdlTarget);
+    if (sdlAtlas) SDL_DestroyTexture(sdlAtlas);
+    if (ren) SDL_DestroyRenderer(ren);
+    if (win) SDL_DestroyWindow(win);
+    SDL_GL_MakeCurrent(ourWin, ourCtx);
+    UnloadShader(plain);
     UnloadShader(bloom);
     UnloadRenderTexture(target);
     UnloadTexture(atlas);
     CloseWindow();
 }
 
-void BM_SdlRenderer(benchmark::State &state) {
-    if (!haveDisplay(state)) return;
-    const std::string atlasPath = writeAtlas();
-    const std::vector<Item> scene = makeScene();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        state.SkipWithError("SDL video init failed");
-        return;
-    }
-    SDL_Window *win = SDL_CreateWindow("bench_batch sdl", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW,
-                                       kScreenH, 0);
-    SDL_Renderer *ren = win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
-    SDL_Texture *atlas = ren ? IMG_LoadTexture(ren, atlasPath.c_str()) : nullptr;
-    SDL_Texture *target =
-        ren ? SDL_CreateTexture(ren, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, kScreenW, kScreenH) : nullptr;
-    if (!atlas || !target) {
-        state.SkipWithError("SDL_Renderer set-up failed");
-    } else {
-        SDL_SetTextureBlendMode(atlas, SDL_BLENDMODE_BLEND);
-        SDL_RendererInfo info;
-        SDL_GetRendererInfo(ren, &info);
-        state.SetLabel(std::string("SDL_Renderer driver ") + info.name);
-        auto frame = [&] {
-            SDL_SetRenderTarget(ren, target);
-            SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
-            SDL_RenderClear(ren);
-            SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
-            for (const Item &it : scene) {
-                const SDL_FRect d{it.dst.x, it.dst.y, it.dst.width, it.dst.height};
-                const SDL_Rect s{static_cast<int>(it.src.x), static_cast<int>(it.src.y), static_cast<int>(it.src.width),
-                                 static_cast<int>(it.src.height)};
-                SDL_SetRenderDrawColor(ren, it.fill.r, it.fill.g, it.fill.b, it.fill.a);
-                SDL_RenderFillRectF(ren, &d);
-                SDL_RenderCopyF(ren, atlas, &s, &d);
-            }
-            // SDL_Renderer has no user shaders: the full-screen pass is a plain copy.
-            SDL_SetRenderTarget(ren, nullptr);
-            SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
-            SDL_RenderClear(ren);
-            SDL_RenderCopy(ren, target, nullptr, nullptr);
-            SDL_RenderPresent(ren);
-        };
-        for (int i = 0; i < 5; ++i) frame();
-        const auto t0 = std::chrono::steady_clock::now();
-        for (auto _ : state) frame();
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / state.iterations();
-        g_sdlMs = ms;
-        state.counters["ms_per_frame"] = ms;
-    }
-    if (target) SDL_DestroyTexture(target);
-    if (atlas) SDL_DestroyTexture(atlas);
-    if (ren) SDL_DestroyRenderer(ren);
-    if (win) SDL_DestroyWindow(win);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
-BENCHMARK(BM_OurBatch)->Arg(1)->Arg(0)->Iterations(60)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SdlRenderer)->Iterations(60)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BatchVsSdlRenderer)->Iterations(15)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

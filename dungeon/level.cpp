@@ -8,6 +8,8 @@ namespace game {
 
 namespace {
 
+constexpr int64_t kLevelRebuilds = 1000;
+
 bool haveLevel() { return levNum >= 0 && static_cast<size_t>(levNum) < levels.size(); }
 
 void growMushroomPatch() {
@@ -104,8 +106,9 @@ void makelevel() {
     growMushroomPatch();
 
     // 2. What the hero left in the first chest goes to the store room, which is then saved.
+    bool chestMoved = false;
     if (levNumDis > 0 && storeunlocked) {
-        if (chestToStore()) admsg("chest items moved to store room", MAGENTA);
+        chestMoved = chestToStore();
         savestore();
         saveT = fps * 2;
     }
@@ -154,6 +157,8 @@ void makelevel() {
     // An open chest of the old level must not hold the hero's slots or his attack.
     inchest = false;
     inchestslot = false;
+    // Said after the slate is wiped, or the hero would never see it.
+    if (chestMoved) admsg("chest items moved to store room", MAGENTA);
 
     // 9. The build.
     if (bosslevon) {
@@ -172,7 +177,8 @@ void makelevel() {
             xpadded = false;
         }
         // A level whose stairs found no place is built again; the steps above are not repeated.
-        while (!buildNumberedLevel()) {
+        // The bound only matters for a level area too small to hold a second room.
+        for (int64_t tries = 0; tries < kLevelRebuilds && !buildNumberedLevel(); tries++) {
         }
     }
 

@@ -201,6 +201,25 @@ bool readFile(const char *path, std::string &out) {
     return got == static_cast<size_t>(size);
 }
 
+void replaceAll(std::string &s, const std::string &from, const std::string &to) {
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+}
+
+// A fragment shader in the older style (GLSL 100/120: varying, texture2D, gl_FragColor)
+// rewritten for the 3.3 core pipeline.
+std::string legacyFragmentToCore(std::string src) {
+    const size_t v = src.find("#version");
+    if (v != std::string::npos) {
+        const size_t eol = src.find('\n', v);
+        src.erase(v, eol == std::string::npos ? std::string::npos : eol - v);
+    }
+    replaceAll(src, "varying ", "in ");
+    replaceAll(src, "texture2D(", "texture(");
+    replaceAll(src, "texture2D (", "texture(");
+    replaceAll(src, "gl_FragColor", "rl_FragColor");
+    return "#version 330\nout vec4 rl_FragColor;\n" + src;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Batch
 // ---------------------------------------------------------------------------------------------
@@ -677,7 +696,9 @@ Shader LoadShader(const char *vsFileName, const char *fsFileName) {
         rlinternal::tracef(LOG_WARNING, "SHADER: [%s] could not be read", fsFileName);
         return fallback;
     }
-    const GLuint prog = link(vs.c_str(), fs.c_str());
+    GLuint prog = link(vs.c_str(), fs.c_str());
+    if (!prog && fsFileName && fs.find("gl_FragColor") != std::string::npos)
+        prog = link(vs.c_str(), legacyFragmentToCore(fs).c_str());
     if (!prog) return fallback;
     int *locs = new int[kMaxShaderLocs];
     fillLocs(locs, prog);

@@ -371,8 +371,8 @@ void InitWindow(int width, int height, const char *title) {
             W.sdlFlags = 0;
             return;
         }
-        if (W.configFlags & FLAG_FULLSCREEN_MODE) applyFullscreen(true);
     }
+    if (W.configFlags & FLAG_FULLSCREEN_MODE) applyFullscreen(true);
     W.ready = true;
     W.start = SDL_GetPerformanceCounter();
     W.frameStart = W.start;

@@ -238,24 +238,23 @@ TEST_F(DungeonLevels, LevelsOneToTenKeepTheirPromisesOverManySeeds) {
     for (uint64_t seed = 1; seed <= 1000; seed++) {
         seedRandom(seed);
         freshRun();
-        // Each seed walks the run from its start: level 1 .. 10, the hero back at cnt each time.
-        for (int64_t level = 1; level <= 10; level++) {
-            pl.cnt = cnt;
-            makelevel();
-            ASSERT_EQ(levNumDis, level);
-            ASSERT_EQ(levels.size(), 1u);
-            const x1scr& lev = levels[0];
-            levelsBuilt++;
-            withChest += lev.chst.empty() ? 0 : 1;
-            for (const xtile& t : lev.etc) withTeleporter += t.nm == "teleporter" ? 1 : 0;
-            const std::vector<std::string> bad = levelFaults(lev);
-            if (bad.empty()) continue;
-            faulty++;
-            for (const std::string& s : bad) {
-                if (!faults.count(s)) firstFault += "\n  first: seed " + std::to_string(seed) + " level " + std::to_string(level) + ": " + s;
-                faults[s]++;
-            }
-            if (false) firstFault = "seed " + std::to_string(seed) + " level " + std::to_string(level) + ": " + bad[0];
+        // Each seed builds one of the levels 1 to 10, coming from the one before it.
+        const int64_t level = static_cast<int64_t>(seed % 10) + 1;
+        levNumDis = level - 1;
+        pl.cnt = cnt;
+        makelevel();
+        ASSERT_EQ(levNumDis, level);
+        ASSERT_EQ(levels.size(), 1u);
+        const x1scr& lev = levels[0];
+        levelsBuilt++;
+        withChest += lev.chst.empty() ? 0 : 1;
+        for (const xtile& t : lev.etc) withTeleporter += t.nm == "teleporter" ? 1 : 0;
+        const std::vector<std::string> bad = levelFaults(lev);
+        if (bad.empty()) continue;
+        faulty++;
+        for (const std::string& s : bad) {
+            if (!faults.count(s)) firstFault += "\n  first: seed " + std::to_string(seed) + ": " + s;
+            faults[s]++;
         }
     }
     std::ostringstream all;

@@ -2,6 +2,8 @@
 // what a pause stops, and the input update with injected input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/rltest.h"
 #include "shell/game.h"
 
@@ -79,6 +81,45 @@ TEST(ShellStartup, CampZoomAndMenuCameras) {
     EXPECT_FLOAT_EQ(camStrucs.offset.y, 720 / 2.7f);
     EXPECT_FLOAT_EQ(camInven.zoom, 0.8f);
     EXPECT_FLOAT_EQ(camInven.offset.y, 1440 / 5.0f);
+    shutdown();
+}
+
+TEST(ShellStartup, LoadsEverythingBeforeTheFirstFrame) {
+    startAt(1920, 1080);
+    EXPECT_EQ(frames, 0);
+    EXPECT_EQ(renderTarget.texture.width, 1920);
+    EXPECT_EQ(renderTarget.texture.height, 1080);
+    EXPECT_EQ(audfx.size(), 129u);
+    EXPECT_EQ(music.size(), 7u);
+    EXPECT_EQ(currentMusic, 0);
+    EXPECT_EQ(storeItm.size(), 90u);
+    ASSERT_GT(anm.size(), 204u);
+    EXPECT_EQ(introAnim.x, anm[204].rec.x);
+    EXPECT_EQ(introAnim.y, anm[204].rec.y);
+    EXPECT_FALSE(weap.empty());
+    EXPECT_FALSE(itmlist.empty());
+    EXPECT_FALSE(enmlist.empty());
+    EXPECT_FALSE(potionList.empty());
+    EXPECT_FALSE(scrollList.empty());
+    EXPECT_EQ(pl.cnt.x, cnt.x);  // the hero stands at the anchor
+    EXPECT_EQ(levels.size(), 1u);  // level 1 is ready before any slot is chosen
+    EXPECT_FALSE(levels[0].recs.empty());
+    EXPECT_FALSE(controllerINITIAL);  // no gamepad plugged in
+    EXPECT_EQ(std::count(exitTxt.begin(), exitTxt.end(), exitmsg), 1);
+    Vector2 m = GetMousePosition();
+    EXPECT_EQ(m.x, 960 + 64);
+    EXPECT_EQ(m.y, 540);
+    frame();
+    EXPECT_EQ(frames, 1);
+    EXPECT_TRUE(pause);  // still on the intro: the level clock has not started
+    EXPECT_EQ(levT, 0);
+    shutdown();
+    EXPECT_TRUE(audfx.empty());  // released, ready for another start-up
+    EXPECT_TRUE(music.empty());
+
+    rltest::SetGamepadConnected(true);
+    startAt(1920, 1080);
+    EXPECT_TRUE(controllerINITIAL);
     shutdown();
 }
 

@@ -389,4 +389,55 @@ TEST(PlatformRender, SmallerSizeWhileFullscreenIsLetterboxed) {
     CloseWindow();
 }
 
+TEST(PlatformRender, OlderStyleFragmentShaderRunsAndBrokenOneFallsBack) {
+    if (!needDisplay()) GTEST_SKIP() << "no DISPLAY";
+    rltest::SetHeadless(false);
+    SetTraceLogLevel(LOG_NONE);
+    SetConfigFlags(0);
+    InitWindow(64, 32, "shaders");
+    ASSERT_TRUE(IsWindowReady());
+    const std::string legacyPath = ::testing::TempDir() + "plat_legacy.fs";
+    writeFile(legacyPath, R"(#version 100
+precision mediump float;
+varying vec2 fragTexCoord;
+varying vec4 fragColor;
+uniform sampler2D texture0;
+uniform vec4 colDiffuse;
+void main() {
+    vec4 t = texture2D(texture0, fragTexCoord) * colDiffuse * fragColor;
+    gl_FragColor = vec4(t.g, t.r, t.b, 1.0);
+}
+)");
+    const std::string brokenPath = ::testing::TempDir() + "plat_broken.fs";
+    writeFile(brokenPath, "#version 330\nthis is not a shader\n");
+    const Shader legacy = LoadShader(nullptr, legacyPath.c_str());
+    const Shader broken = LoadShader(nullptr, brokenPath.c_str());
+    ASSERT_TRUE(IsShaderReady(legacy));
+    ASSERT_TRUE(IsShaderReady(broken));
+    const RenderTexture2D rt = LoadRenderTexture(32, 32);
+
+    BeginDrawing();
+    ClearBackground(BLACK);
+    BeginTextureMode(rt);
+    ClearBackground(RED);
+    EndTextureMode();
+    BeginShaderMode(legacy);
+    DrawTextureRec(rt.texture, {0, 0, 32, -32}, {0, 0}, WHITE);
+    EndShaderMode();
+    BeginShaderMode(broken);  // the default shader: drawn as it is
+    DrawTextureRec(rt.texture, {0, 0, 32, -32}, {32, 0}, WHITE);
+    EndShaderMode();
+    const std::string path = outDir() + "platform_shaders.png";
+    ASSERT_TRUE(rltest::CaptureScreen(path.c_str()));
+    EndDrawing();
+    Image shot(path);
+    ASSERT_NE(shot.s, nullptr);
+    EXPECT_TRUE(near(shot.at(16, 16), Color{RED.g, RED.r, RED.b, 255}));
+    EXPECT_TRUE(near(shot.at(48, 16), RED));
+    UnloadShader(legacy);
+    UnloadShader(broken);
+    UnloadRenderTexture(rt);
+    CloseWindow();
+}
+
 }  // namespace

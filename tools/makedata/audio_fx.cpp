@@ -13,7 +13,7 @@ namespace {
 
 // Common loudness: the loudest 50 ms window of every effect lands here.
 constexpr float kTargetRms = 0.20f;
-constexpr float kPeakCeiling = 0.9f;  // headroom for the codec's overshoot
+constexpr float kPeakCeiling = 0.85f;  // headroom: the codec overshoots on sharp clicks
 
 float hz(float midi) { return static_cast<float>(midiToHz(midi)); }
 
@@ -388,7 +388,7 @@ Layers teleporter() {
     Layers s;
     s.push_back(saw(200.0f, 1800.0f).env(0.05f, 0.5f, 0.3f, 0.2f, 0.1f).vib(9.0f, 0.6f).bp(800.0f, 3000.0f, 3.0f).gain(0.6f));
     s.push_back(sine(400.0f, 2400.0f).env(0.05f, 0.6f, 0.0f, 0.15f).vib(9.0f, 0.4f).gain(0.3f));
-    for (int i = 0; i < 6; ++i) chime(s, 0.2f + i * 0.07f, hz(84.0f + i * 2.0f), 0.2f, 0.09f);
+    for (int i = 0; i < 6; ++i) chime(s, 0.2f + i * 0.07f, hz(84.0f + i * 2.0f), 0.2f, 0.18f);
     return s;
 }
 
@@ -403,7 +403,7 @@ Layers weaponCratePlaced() {
 
 Layers weaponCrateOpened() {
     Layers s = crateBreak();
-    for (int i = 0; i < 3; ++i) brass(s, 0.15f, 60.0f + (i == 1 ? 4.0f : (i == 2 ? 7.0f : 0.0f)), 0.45f, 0.18f);
+    for (float m : {60.0f, 64.0f, 67.0f}) brass(s, 0.15f, m, 0.45f, 0.18f);
     return s;
 }
 
@@ -430,9 +430,13 @@ Layers stairs(int variant) {
     const float roots[] = {84.0f, 82.0f, 86.0f, 81.0f, 83.0f};
     for (int i = 0; i < 4; ++i)
         step(s, i * gap[variant], 0.7f - i * 0.08f, tone[variant] * (1.0f - i * 0.06f), 351u + static_cast<uint32_t>(variant * 10 + i));
-    const float down[] = {0.0f, -3.0f, -5.0f, -8.0f};
+    static const float contour[5][4] = {{0.0f, -3.0f, -5.0f, -8.0f},
+                                        {0.0f, -4.0f, -7.0f, -12.0f},
+                                        {0.0f, -2.0f, -5.0f, -7.0f},
+                                        {0.0f, -5.0f, -8.0f, -12.0f},
+                                        {0.0f, -3.0f, -7.0f, -10.0f}};
     for (int i = 0; i < 4; ++i)
-        chime(s, 0.05f + i * gap[variant], hz(roots[variant] + down[(i + variant) % 4 == 0 ? 0 : i]), 0.2f, 0.2f);
+        chime(s, 0.05f + i * gap[variant], hz(roots[variant] + contour[variant][i]), 0.2f, 0.2f);
     return s;
 }
 
@@ -526,9 +530,14 @@ Layers steroids() {
 }
 
 Layers watch() {
+    // Tick, tock, tick, tock: small wooden knocks with a metallic edge.
     Layers s;
-    for (int i = 0; i < 4; ++i) click(s, i * 0.15f, 0.7f, i % 2 ? 2200.0f : 3200.0f, 391 + i);
-    for (int i = 0; i < 4; ++i) s.push_back(sine(i % 2 ? 1800.0f : 2400.0f).at(i * 0.15f).env(0.001f, 0.02f).gain(0.2f));
+    for (int i = 0; i < 4; ++i) {
+        const float t = i * 0.15f;
+        const float f = i % 2 ? 1700.0f : 2300.0f;
+        s.push_back(sine(f * 1.3f, f).at(t).env(0.001f, 0.025f).slide(0.01f).gain(0.6f));
+        s.push_back(noise().at(t).env(0.001f, 0.01f, 0.0f, 0.003f).bp(f * 1.8f, -1.0f, 3.0f).gain(0.5f).seed(391 + i));
+    }
     return s;
 }
 
@@ -1021,6 +1030,16 @@ std::vector<float> renderFx(int index) {
     if (b.empty()) b.assign(static_cast<size_t>(kRate / 10), 0.0f);
     if (r.drive > 0.0f)
         for (auto& v : b) v = softClip(v * (1.0f + r.drive));
+
+    // The encoder drops the top octave anyway; doing it here first keeps the
+    // decoded peaks of sharp clicks where the limiter put them.
+    Svf top;
+    top.set(14000.0f, 0.707f);
+    for (auto& v : b) {
+        float lo = 0.0f;
+        top.process(v, &lo, nullptr, nullptr);
+        v = lo;
+    }
 
     // Trim the inaudible tail (below -60 dB of the peak) and end on a short fade.
     const float peak = peakOf(b);

@@ -148,6 +148,43 @@ int rootSemitone(const std::string& s, size_t& pos) {
     return n;
 }
 
+// A small room: parallel damped combs into two allpasses (one set per side,
+// with slightly different lengths for width). Runs round the loop twice so
+// the tail of the end rings on into the start.
+void roomReverb(const std::vector<float>& in, std::vector<float>& out, float feedback, int spread) {
+    const size_t total = in.size();
+    const int combLen[4] = {1116, 1188, 1277, 1356};
+    const int apLen[2] = {556, 441};
+    std::vector<std::vector<float>> combs(4), aps(2);
+    std::vector<size_t> cp(4, 0), ap(2, 0);
+    std::vector<float> store(4, 0.0f);
+    for (int c = 0; c < 4; ++c) combs[static_cast<size_t>(c)].assign(static_cast<size_t>(combLen[c] + spread), 0.0f);
+    for (int a = 0; a < 2; ++a) aps[static_cast<size_t>(a)].assign(static_cast<size_t>(apLen[a] + spread), 0.0f);
+    const float damp = 0.3f;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t i = 0; i < total; ++i) {
+            const float x = in[i] * 0.25f;
+            float sum = 0.0f;
+            for (size_t c = 0; c < 4; ++c) {
+                std::vector<float>& line = combs[c];
+                const float y = line[cp[c]];
+                store[c] = y * (1.0f - damp) + store[c] * damp;
+                line[cp[c]] = x + store[c] * feedback;
+                if (++cp[c] == line.size()) cp[c] = 0;
+                sum += y;
+            }
+            for (size_t a = 0; a < 2; ++a) {
+                std::vector<float>& line = aps[a];
+                const float b = line[ap[a]];
+                line[ap[a]] = sum + b * 0.5f;
+                sum = b - sum;
+                if (++ap[a] == line.size()) ap[a] = 0;
+            }
+            if (pass == 1) out[i] += sum;
+        }
+    }
+}
+
 }  // namespace
 
 float noteNum(const std::string& name) {
@@ -280,6 +317,10 @@ void bassline(Track& t, float startBeat, float beatsEach, const std::vector<std:
         const float root = chordRoot(c, octave);
         const std::vector<float> ch = chordNotes(c.substr(0, c.find('/')), octave);
         const float third = ch[1];
+        // The fifth of the chord itself (over a slash bass: the chord's, not the bass's).
+        float fifth = ch[2];
+        while (fifth >= root + 12.0f) fifth -= 12.0f;
+        while (fifth <= root) fifth += 12.0f;
         const int steps = static_cast<int>(std::lround(beatsEach / stepBeats));
         int lastIdx = -1;
         for (int i = 0; i < steps; ++i) {
@@ -287,7 +328,7 @@ void bassline(Track& t, float startBeat, float beatsEach, const std::vector<std:
             float n = -1.0f;
             switch (r) {
                 case 'r': n = root; break;
-                case 'f': n = root + 7.0f; break;
+                case 'f': n = fifth; break;
                 case 'o': n = root + 12.0f; break;
                 case '8': n = root + 10.0f; break;
                 case '3': n = third; break;
@@ -367,6 +408,7 @@ void mixSong(const Song& song, std::vector<float>& left, std::vector<float>& rig
     left.assign(total, 0.0f);
     right.assign(total, 0.0f);
     std::vector<float> sendL(total, 0.0f), sendR(total, 0.0f);
+    std::vector<float> roomL(total, 0.0f), roomR(total, 0.0f);
     uint32_t seed = song.seed;
     for (const Track& tr : song.tracks) {
         const float pan = std::clamp(tr.pan, -1.0f, 1.0f);
@@ -379,8 +421,10 @@ void mixSong(const Song& song, std::vector<float>& left, std::vector<float>& rig
             if (song.swing > 0.0f && std::fabs(sixteenth - std::round(sixteenth)) < 1e-3 &&
                 (static_cast<long>(std::llround(sixteenth)) & 1) != 0)
                 beat += song.swing * 0.25;
-            const std::vector<float> pcm =
-                renderNote(tr.inst, n.midi, static_cast<float>(n.len * spb), n.vel, ++seed);
+            // A touch of unevenness in the playing, the same on every run.
+            Rng human(++seed);
+            const float vel = n.vel * (1.0f + 0.07f * human.bi());
+            const std::vector<float> pcm = renderNote(tr.inst, n.midi, static_cast<float>(n.len * spb), vel, seed);
             const size_t start = static_cast<size_t>(std::llround(beat * spb * kRate)) % total;
             // Tails that run past the end wrap round to the start of the loop.
             size_t k = start;
@@ -388,6 +432,14 @@ void mixSong(const Song& song, std::vector<float>& left, std::vector<float>& rig
                 if (k >= total) k -= total;
                 left[k] += pcm[i] * gl;
                 right[k] += pcm[i] * gr;
+            }
+            if (tr.verb > 0.0f) {
+                k = start;
+                for (size_t i = 0; i < pcm.size(); ++i, ++k) {
+                    if (k >= total) k -= total;
+                    roomL[k] += pcm[i] * gl * tr.verb;
+                    roomR[k] += pcm[i] * gr * tr.verb;
+                }
             }
             if (tr.echo > 0.0f) {
                 k = start;
@@ -399,6 +451,8 @@ void mixSong(const Song& song, std::vector<float>& left, std::vector<float>& rig
             }
         }
     }
+    roomReverb(roomL, left, song.roomFeedback, 0);
+    roomReverb(roomR, right, song.roomFeedback, 23);
     // Ping-pong echo, run twice round the loop so the second pass hears the
     // echoes of the end at the start: the result is one period of its steady state.
     const size_t d = std::max<size_t>(1, static_cast<size_t>(std::llround(song.echoBeats * spb * kRate)));

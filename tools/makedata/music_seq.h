@@ -32,6 +32,7 @@ struct Track {
     float gain = 1.0f;
     float pan = 0.0f;   // -1 left .. 1 right
     float echo = 0.0f;  // send to the song's echo
+    float verb = 0.2f;  // send to the song's room reverb
     std::vector<Note> notes;
 };
 
@@ -42,6 +43,7 @@ struct Song {
     float swing = 0.0f;          // delays every second eighth by this fraction of an eighth
     float echoBeats = 0.75f;     // echo delay
     float echoFeedback = 0.35f;
+    float roomFeedback = 0.78f;  // reverb tail length (0.7 small room .. 0.86 hall)
     float level = 0.16f;         // target RMS of the mix
     uint32_t seed = 1;
     std::vector<Track> tracks;

@@ -100,9 +100,9 @@ Song bossSong() {
     const Prog all = join({riff, riff, brk, riff, riff});
 
     Track bass = track(Inst::SawBass, 0.65f);
-    bassline(bass, 0.0f, 4.0f, slice(all, 0, 16), 2, 0.5f, "rrorrfr8");
+    bassline(bass, 0.0f, 4.0f, slice(all, 0, 16), 2, 0.5f, "rrorrfro");
     bassline(bass, 64.0f, 4.0f, brk, 2, 0.5f, "r---r-r-");
-    bassline(bass, 96.0f, 4.0f, slice(all, 24, 16), 2, 0.5f, "rrorrfr8");
+    bassline(bass, 96.0f, 4.0f, slice(all, 24, 16), 2, 0.5f, "rrorrfro");
 
     Track kick = track(Inst::Kick, 0.85f);
     beat(kick, 0, 16, "x...x...x...x..x");
@@ -128,6 +128,7 @@ Song bossSong() {
     Track brass = track(Inst::Brass, 0.6f, -0.1f, 0.15f);
     const Bars call = {"D5 - - - A4 - - -", "F5 - E5 - D5 - A4 -", "Bb4 - - - D5 - F5 -", "E5 - - - C5 - - -",
                        "D5 - - - A5 - - -", "G5 - F5 - E5 - D5 -", "Bb4 - D5 - G5 - - -", "A5 - - - C#5 - E5 -"};
+    stabs(brass, 0, slice(all, 0, 8), 4, "X..x..x.........", 0.35f, 0.7f);
     melody(brass, 8, 0.5f, call);
     melody(brass, 32, 0.5f, call);
     melody(brass, 16, 1.0f, {"G4 - - -", "Bb4 - A4 -", "F4 - - -", "A4 - - -", "D5 - - -", "E5 - - -",

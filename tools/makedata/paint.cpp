@@ -292,6 +292,26 @@ void ditherRect(Canvas& c, float x, float y, float w, float h, Col col, float le
             if (bayer(xx, yy, level)) c.blend(xx, yy, col);
 }
 
+void ditherShade(Canvas& c, float x, float y, float w, float h, Col col, float level) {
+    int x0 = std::max(0, static_cast<int>(x)), x1 = std::min(c.w, static_cast<int>(std::ceil(x + w)));
+    int y0 = std::max(0, static_cast<int>(y)), y1 = std::min(c.h, static_cast<int>(std::ceil(y + h)));
+    for (int yy = y0; yy < y1; ++yy)
+        for (int xx = x0; xx < x1; ++xx) {
+            Col p = c.get(xx, yy);
+            if (p.a && bayer(xx, yy, level)) c.set(xx, yy, alpha(col, p.a));
+        }
+}
+
+void ditherFade(Canvas& c, float y0, float y1, Col col, float level) {
+    for (int y = std::max(0, static_cast<int>(y0)); y < std::min(c.h, static_cast<int>(y1)); ++y) {
+        float l = level * (y - y0) / std::max(1.0f, y1 - y0);
+        for (int x = 0; x < c.w; ++x) {
+            Col p = c.get(x, y);
+            if (p.a && bayer(x, y, l)) c.set(x, y, alpha(mix(p, col, 0.5f), p.a));
+        }
+    }
+}
+
 void speckle(Canvas& c, Rng& rng, Col col, float density) {
     for (int y = 0; y < c.h; ++y)
         for (int x = 0; x < c.w; ++x)

@@ -121,6 +121,10 @@ void outline(Canvas& c, Col col = pal::ink);
 // Ordered (Bayer 4x4) dither between the canvas and a colour at the given coverage 0..1.
 void ditherRect(Canvas& c, float x, float y, float w, float h, Col col, float level);
 bool bayer(int x, int y, float level);
+// The same, only over pixels that are already opaque (keeps their alpha): dithered shade.
+void ditherShade(Canvas& c, float x, float y, float w, float h, Col col, float level);
+// A dithered vertical gradient over opaque pixels: none at y0, `level` at y1.
+void ditherFade(Canvas& c, float y0, float y1, Col col, float level);
 // Scatter: speckles of a colour over the opaque pixels, with a given density.
 void speckle(Canvas& c, Rng& rng, Col col, float density);
 

@@ -140,13 +140,15 @@ bool stripEffects(Canvas& c, int strip, int k, int n) {
             }
             break;
         }
-        case 75: {  // turtle shell over the hero, turning slowly
-            p.ell(32, 34, 26, 22, alpha(rgb(110, 80, 40), 120));
-            p.ring(32, 34, 26, 3, rgb(90, 150, 70, 220));
+        case 75: {  // turtle shell around the hero: a green dome that shimmers
+            p.ell(32, 36, 27, 23, rgb(70, 150, 70, 110));
+            p.ring(32, 36, 27, 3, rgb(60, 130, 60, 230));
             for (int i = 0; i < 6; ++i) {
-                float a = (motion::spin(k, n, 1.0f / 6) + i * 60) * kPi / 180;
-                p.circ(32 + std::cos(a) * 15, 34 + std::sin(a) * 13, 4, rgb(150, 110, 60, 160));
+                float a = (i * 60 + 30) * kPi / 180;
+                p.star(32 + std::cos(a) * 15, 36 + std::sin(a) * 13, 5, 5, 6, 0, rgb(110, 180, 90, 150));
             }
+            p.star(32, 36, 6, 6, 6, 0, rgb(110, 180, 90, 170));
+            p.arc(32, 36, 24, 2, 200 + ph * 360, 230 + ph * 360, rgb(230, 255, 220, 230));
             break;
         }
         case 77: {  // armour shield: a shimmering bubble
@@ -197,23 +199,35 @@ bool stripEffects(Canvas& c, int strip, int k, int n) {
             fillCircle(c, cx, cy, (12 - 6 * t) * s, kW);
             break;
         }
-        case 99: ringWave(c, t, rgb(200, 230, 255), 5); break;  // shockwave
+        case 99: {  // shockwave: an electric ring spreading over water
+            ringWave(c, t, rgb(170, 220, 255), 4);
+            float r = (4 + 26 * motion::easeOut(t)) * s;
+            Rng rng(seedOf(81, k));
+            for (int i = 0; i < 16; ++i) {
+                float a0 = i * 22.5f * kPi / 180, a1 = (i + 1) * 22.5f * kPi / 180, j = rng.range(-3, 3) * s;
+                line(c, cx + std::cos(a0) * (r + j), cy + std::sin(a0) * (r + j), cx + std::cos(a1) * (r - j),
+                     cy + std::sin(a1) * (r - j), std::max(1.0f, 1.5f * s), rgb(255, 255, 255));
+            }
+            break;
+        }
         case 82: {  // frog exit: a puff of green smoke
             motion::puffs(c, t, seedOf(67, 0), 7, cx, cy + 4 * s, 16 * s, 11 * s, rgb(150, 220, 130, 230));
             motion::puffs(c, t, seedOf(67, 1), 4, cx, cy, 10 * s, 7 * s, rgb(210, 250, 200, 230));
             break;
         }
-        case 87: {  // bear trap snapping shut
-            float close = t;
+        case 87: {  // bear trap snapping shut: two toothed jaws swinging together
+            Pen q(c, 64);
+            float open = 1 - motion::easeIn(t);
             Col m = rgb(150, 150, 160);
+            q.ell(32, 34, 26, 8, rgb(90, 90, 100));
             for (int side = -1; side <= 1; side += 2) {
-                float y = cy + side * (18 * (1 - close) + 2) * s;
-                fillRect(c, cx - 20 * s, y - 1.5f * s, 40 * s, 3 * s, m);
-                for (int i = 0; i < 7; ++i)
-                    fillTriangle(c, {cx - 20 * s + i * 6 * s, y}, {cx - 17 * s + i * 6 * s, y}, {cx - 18.5f * s + i * 6 * s, y - side * 6 * s},
-                                 silver);
+                float y = 34 + side * (20 * open + 2);
+                q.rect(8, y - 2, 48, 4, m);
+                for (int i = 0; i < 8; ++i)
+                    q.tri(9.0f + i * 6, y - side * 1.5f, 14.0f + i * 6, y - side * 1.5f, 11.5f + i * 6, y - side * 9, silver);
             }
-            if (k == n - 1) motion::burst(c, 0.5f, seedOf(68, 0), 8, cx, cy, 24 * s, 2 * s, white, yellow);
+            q.circ(32, 34, 4, rgb(120, 90, 60));
+            if (k == n - 1) motion::burst(c, 0.5f, seedOf(68, 0), 10, cx, cy, 28 * s, 3 * s, white, yellow);
             break;
         }
         case 89: {  // thorns bursting out of the ground (tinted red)
@@ -331,6 +345,7 @@ bool stripEffects(Canvas& c, int strip, int k, int n) {
                     y = ny;
                 }
             }
+            ring(c, cx, cy, 26 * s, std::max(1.0f, 2 * s), rgb(120, 190, 255, 200));
             fillCircle(c, cx, cy, 3 * s, white);
             break;
         }
@@ -359,7 +374,7 @@ bool stripEffects(Canvas& c, int strip, int k, int n) {
         case 107: {  // stun stars circling
             for (int i = 0; i < 3; ++i) {
                 float a = (motion::spin(k, n) + i * 120) * kPi / 180;
-                p.star(32 + std::cos(a) * 18, 32 + std::sin(a) * 7, 6, 2.5f, 5, motion::spin(k, n), yellow);
+                p.star(32 + std::cos(a) * 20, 32 + std::sin(a) * 9, 9, 4, 5, motion::spin(k, n), yellow);
             }
             break;
         }
@@ -394,9 +409,10 @@ bool stripEffects(Canvas& c, int strip, int k, int n) {
         }
         case 105: {  // bomb fuse sparking
             Pen q(c, 64);
-            q.ln(24, 48, 36, 30, 3, rgb(150, 110, 60));
-            q.star(36, 30, 8 + (k % 2) * 3, 3, 6, k * 30.0f, rgb(255, 200, 60));
-            q.circ(36, 30, 3, white);
+            q.ln(20, 56, 34, 30, 4, rgb(150, 110, 60));
+            q.star(36, 27, 13 + (k % 2) * 4, 5, 7, k * 30.0f, rgb(255, 160, 40));
+            q.star(36, 27, 8 + (k % 3), 3, 5, k * 45.0f, rgb(255, 230, 90));
+            q.circ(36, 27, 3.5f, white);
             break;
         }
         case 199: {  // camp unlock: a burst of keys' glitter

@@ -696,17 +696,18 @@ void potionCell(Canvas& c, int strip, int k, int n) {
 
 // Minimap pins: a pin that bobs; 175 the exit (stairs sign), 176 a chest.
 void pinCell(Canvas& c, int strip, int k, int n) {
-    Pen p(c, 26);
+    Pen p(c, 48);
     float bob = motion::wave(k, n, 2.5f);
     Col head = strip == 175 ? rgb(60, 200, 90) : rgb(250, 190, 40);
-    p.ell(13, 44, 5, 1.6f, alpha(black, 90));
-    p.tri(7, 20 + bob, 19, 20 + bob, 13, 42 + bob * 0.3f, darker(head, 0.3f));
-    p.ball(13, 13 + bob, 10, head);
+    p.ell(24, 44, 6, 2, alpha(black, 90));
+    p.tri(17, 22 + bob, 31, 22 + bob, 24, 42 + bob * 0.3f, darker(head, 0.3f));
+    p.ball(24, 15 + bob, 12, head);
     if (strip == 175) {  // little stairs
-        for (int i = 0; i < 3; ++i) p.rect(8.0f + i * 3, 9.0f + i * 3 + bob, 10.0f - i * 3, 2, rgb(40, 60, 40));
+        for (int i = 0; i < 3; ++i) p.rect(18.0f + i * 3.5f, 10.0f + i * 3.5f + bob, 12.0f - i * 3.5f, 2.5f, rgb(30, 60, 35));
     } else {
-        p.rect(8, 10 + bob, 10, 7, rgb(140, 80, 30));
-        p.rect(8, 12 + bob, 10, 1.2f, rgb(230, 200, 80));
+        p.rect(17, 11 + bob, 14, 9, rgb(140, 80, 30));
+        p.rect(17, 14 + bob, 14, 1.6f, rgb(230, 200, 80));
+        p.rect(23, 13 + bob, 2, 3.5f, rgb(230, 200, 80));
     }
     finish(c);
 }

@@ -239,6 +239,7 @@ Canvas endPicture() {
     // The hero on a desert island, seen from above by a hang glider.
     Canvas c(800, 800);
     vgradient(c, 0, 800, rgb(40, 140, 200), rgb(20, 80, 160));
+    ditherFade(c, 300, 800, rgb(10, 50, 120), 0.45f);  // deeper water towards the bottom
     Rng rng(seedOf(91, 0));
     for (int i = 0; i < 160; ++i) {  // wave glints
         float x = rng.range(0, 800), y = rng.range(0, 800);

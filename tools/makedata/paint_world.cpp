@@ -31,6 +31,7 @@ void building(const Pen& p, float w, float h, Col wall, Col roof, Col door, cons
     p.poly({{2, top + 2}, {w / 2, 3}, {w - 2, top + 2}}, roof);
     p.poly({{2, top + 2}, {w / 2, 3}, {w / 2, 8}, {8, top + 2}}, lighter(roof, 0.2f));
     p.box(8, top, w - 16, h - top - 4, wall);
+    ditherShade(p.c, 8 * p.s, top * p.s, (w - 16) * p.s, h * 0.12f * p.s, darker(wall, 0.5f), 0.5f);  // the eaves' shadow
     for (int r = 0; r < 6; ++r)
         for (int q = 0; q < 5; ++q) {
             float bx = 10 + q * (w - 20) / 5 + (r % 2) * 4, by = top + 4 + r * (h - top - 10) / 6;
@@ -124,6 +125,7 @@ bool etcWorld(Canvas& c, int e) {
         case 33: {  // tent
             p.poly({{2, 28}, {16, 4}, {30, 28}}, rgb(200, 120, 60));
             p.poly({{16, 4}, {30, 28}, {22, 28}}, rgb(160, 90, 40));
+            ditherFade(c, 0, c.h, rgb(90, 50, 20), 0.35f);
             p.poly({{12, 28}, {16, 16}, {20, 28}}, rgb(60, 40, 30));
             p.ln(16, 4, 16, 1, 1, rgb(90, 60, 30));
             p.tri(16, 1, 21, 2.5f, 16, 4, red);
@@ -160,8 +162,34 @@ bool etcWorld(Canvas& c, int e) {
             }
             break;
         }
-        case 44: building(Pen(c, 80), 80, 80 * c.h / static_cast<float>(c.w), rgb(140, 100, 70), rgb(80, 80, 90), rgb(70, 50, 40), "WEAPONS"); break;
-        case 45: building(Pen(c, 80), 80, 80 * c.h / static_cast<float>(c.w), rgb(120, 150, 120), rgb(120, 60, 130), rgb(70, 50, 40), "POTIONS"); break;
+        case 44: {  // weapon shed, with crossed swords on the wall
+            float h = 80 * c.h / static_cast<float>(c.w);
+            Pen q(c, 80);
+            building(q, 80, h, rgb(140, 100, 70), rgb(80, 80, 90), rgb(70, 50, 40), "WEAPONS");
+            float y = h * 0.8f;
+            q.ln(10, y + 10, 22, y - 4, 2, silver);
+            q.ln(22, y + 10, 10, y - 4, 2, silver);
+            q.rect(9, y + 6, 4, 1.5f, rgb(120, 80, 40));
+            q.rect(19, y + 6, 4, 1.5f, rgb(120, 80, 40));
+            q.ln(60, y + 10, 66, y - 6, 2, rgb(140, 100, 60));     // an axe
+            q.poly({{63, y - 6}, {70, y - 9}, {70, y - 1}}, silver);
+            break;
+        }
+        case 45: {  // apothecary: a chimney and bottles in the windows
+            float h = 80 * c.h / static_cast<float>(c.w);
+            Pen q(c, 80);
+            q.box(56, 6, 8, 20, rgb(120, 110, 110));
+            q.circ(60, 3, 3, rgb(200, 200, 210, 180));
+            building(q, 80, h, rgb(120, 150, 120), rgb(120, 60, 130), rgb(70, 50, 40), "POTIONS");
+            float top = h * 0.38f, wy = top + (h - top) * 0.18f;
+            static const Col bottles[4] = {rgb(220, 40, 60), rgb(60, 110, 230), rgb(80, 200, 60), rgb(250, 150, 30)};
+            for (int i = 0; i < 4; ++i) {
+                float x = (i < 2 ? 80 * 0.18f : 80 * 0.66f) + 2.5f + (i % 2) * 5;
+                q.rect(x, wy + 4, 3, 5, bottles[i]);
+                q.rect(x + 0.8f, wy + 2.5f, 1.4f, 1.6f, rgb(200, 200, 200));
+            }
+            break;
+        }
         case 46: {  // lock mark
             Pen q(c, 32);
             q.arc(16, 13, 8, 3, 180, 360, rgb(170, 170, 185));
@@ -440,6 +468,7 @@ void rockPicture(Canvas& c, int i) {
         pts.push_back({32 + std::cos(a) * r, 34 + std::sin(a) * r * 0.8f});
     }
     p.poly(pts, stone);
+    ditherFade(c, c.h * 0.35f, c.h * 0.95f, darker(stone, 0.6f), 0.7f);
     shadeRim(c, ramp(stone), std::max(1, c.w / 24));
     for (int q = 0; q < 3; ++q) p.ln(rng.range(18, 46), rng.range(22, 44), rng.range(18, 46), rng.range(22, 44), 1, darker(stone, 0.4f));
     p.ell(24, 22, 6, 3, lighter(stone, 0.35f));
