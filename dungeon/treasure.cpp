@@ -1,5 +1,8 @@
 // The treasure room: a hall with small side rooms, one of eight challenges, a chest of items
 // the hero has not unlocked yet, and the stairs back to the camp.
+#include <initializer_list>
+#include <string>
+
 #include "shell/game.h"
 
 namespace game {
@@ -42,6 +45,9 @@ void addswarm(x1scr& lev, int64_t k, int64_t n) {
         e.rec.x = p.x - e.rec.width / 2;
         e.rec.y = p.y - e.rec.height / 2;
         e.cnt = p;
+        // The catalogue's boxes sit at the world origin; a swarm that stands still must still be
+        // hit where it is drawn.
+        enemyhitbox(e);
         lev.enm.push_back(std::move(e));
         lev.enNum++;
     }

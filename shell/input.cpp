@@ -77,7 +77,7 @@ void inp() {
         inMenuOn = false;
         inMenuItm = blankint;
         invDisTxtT = 0;
-        if (audfx.size() > 17) PlaySound(audfx[17]);
+        playfx(17);
     }
 
     // 9. options; Escape never closes the window
@@ -86,7 +86,7 @@ void inp() {
         makebgpix();
         options = !options;
         if (!baseon) pause = !pause;
-        if (audfx.size() > 19) PlaySound(audfx[19]);
+        playfx(19);
     }
 
     // 10. the cursor, on the screen and under each camera

@@ -135,6 +135,11 @@ TEST_F(Dungeon2Treasure, AThousandRooms) {
             EXPECT_TRUE(near(e.cnt.x, e.rec.x + e.rec.width / 2) && near(e.cnt.y, e.rec.y + e.rec.height / 2));
             EXPECT_TRUE(checkV2inRooms(e.cnt));
             EXPECT_TRUE(checkV2Walls(e.cnt));
+            // Hit where drawn, not at the catalogue's place at the world origin.
+            EXPECT_TRUE(e.crec.x >= e.rec.x && e.crec.y >= e.rec.y && e.crec.width > 0 &&
+                        e.crec.x + e.crec.width <= e.rec.x + e.rec.width + 1e-3f &&
+                        e.crec.y + e.crec.height <= e.rec.y + e.rec.height + 1e-3f)
+                << e.nm;
             if (e.nm == "redantenna") {
                 EXPECT_TRUE(e.atkT == 60 || e.atkT == 120 || e.atkT == 180 || e.atkT == 240);
             }

@@ -175,6 +175,28 @@ TEST_F(DungeonTransition, ChestItemsGoToTheStoreRoom) {
     EXPECT_EQ(levNumDis, 5);
 }
 
+// A level area with room for room 0 only: the stairs never find a place, so the level is built
+// again and again. Only the build repeats: one level number, one growth, one greeting, one save.
+TEST_F(DungeonTransition, StairsWithoutARoomRebuildOnlyTheLevel) {
+    const Rectangle fullArea = inRec;
+    inRec = Rectangle{cnt.x - b / 2, cnt.y - b / 2, b, b};
+    pl.cnt = cnt;
+    makelevel();  // level 1
+    storeunlocked = true;
+    saveT = 0;
+    makelevel();
+    inRec = fullArea;
+    EXPECT_EQ(levNumDis, 2);
+    EXPECT_EQ(mushroomTimer, 2);
+    EXPECT_EQ(saveT, fps * 2);
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_EQ(levels[0].recs.size(), 1u);
+    for (const xtile& t : levels[0].etc) EXPECT_NE(t.nm, "stairs");
+    int64_t greetings = 0;
+    for (const xmsg& m : msg) greetings += m.txt.rfind("entering level", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(greetings, 1);
+}
+
 TEST_F(DungeonTransition, CompanionsWaitAtTheAnchor) {
     batty = rollo = true;
     batcomp.rec = Rectangle{0, 0, 20, 20};

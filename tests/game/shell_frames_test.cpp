@@ -14,6 +14,9 @@ void startAt(int w, int h) {
     rltest::SetHeadless(true);
     rltest::SetScreenSize(w, h);
     rltest::ReleaseAllInput();
+    rltest::SetGamepadConnected(false);
+    controllerINITIAL = false;
+    options = exit = credits = intro = startScreen = endgame = gameover = helpon = charscr = baseon = false;
     seedRandom(1234);
     startup();
 }
@@ -117,10 +120,12 @@ TEST(ShellStartup, LoadsEverythingBeforeTheFirstFrame) {
     EXPECT_TRUE(audfx.empty());  // released, ready for another start-up
     EXPECT_TRUE(music.empty());
 
+    rltest::SetHeadless(true);
     rltest::SetGamepadConnected(true);
-    startAt(1920, 1080);
+    startup();
     EXPECT_TRUE(controllerINITIAL);
     shutdown();
+    rltest::SetGamepadConnected(false);
 }
 
 // A level in play: no screen shown, the world running.
@@ -193,6 +198,17 @@ TEST_F(ShellFrames, PauseFreezesClockCamerasAndEffects) {
     EXPECT_EQ(fx[0].clearT, 1);
     EXPECT_EQ(levT, clock + 1);
     fx.clear();
+}
+
+TEST_F(ShellFrames, DepartureFlagLastsOnlyWhileTheCampIsShown) {
+    baseon = true;
+    pause = true;
+    exiting = true;
+    run(3);
+    EXPECT_TRUE(exiting);
+    baseon = false;
+    run(1);
+    EXPECT_FALSE(exiting);
 }
 
 TEST_F(ShellFrames, FirstBlinkCycleTakesTwentySixFrames) {

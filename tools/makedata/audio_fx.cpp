@@ -241,7 +241,7 @@ Layers crateScrape() {
     // Heard over and over while the push lasts, so it keeps an even level
     // to its end and starts at once.
     Layers s;
-    s.push_back(noise(6000.0f).env(0.01f, 0.05f, 0.8f, 0.03f, 0.62f).bp(420.0f, 380.0f, 2.0f).trem(11.0f, 0.5f).jit(0.0f).gain(1.0f).seed(231));
+    s.push_back(noise(6000.0f).env(0.01f, 0.05f, 0.8f, 0.03f, 0.62f).bp(420.0f, 380.0f, 2.0f).trem(11.0f, 0.5f).gain(1.0f).seed(231));
     s.push_back(noise().env(0.01f, 0.05f, 0.8f, 0.03f, 0.62f).bp(1300.0f, 1100.0f, 3.0f).trem(7.0f, 0.6f).gain(0.35f).seed(232));
     crackle(s, 0.0f, 0.7f, 16, 0.35f, 233, 900.0f);
     return s;
@@ -904,9 +904,10 @@ Layers quietTick() {
 
 FxRecipe fxRecipe(int k) {
     FxRecipe r;
-    auto set = [&r](Layers l, float level = 1.0f) {
+    auto set = [&r](Layers l, float level = 1.0f, float drive = 0.0f) {
         r.layers = std::move(l);
         r.level = level;
+        r.drive = drive;
     };
     switch (k) {
         case 0: set(knifeThrow(), 0.8f); break;
@@ -965,7 +966,7 @@ FxRecipe fxRecipe(int k) {
         case 68: set(intangible()); break;
         case 69: set(homeScroll()); break;
         case 70: set(beginningScroll()); break;
-        case 71: set(inflictScroll()); break;
+        case 71: set(inflictScroll(), 1.0f, 2.0f); break;
         case 72: set(powerScroll()); break;
         case 73: set(scope()); break;
         case 74: set(artifactApplied()); break;
@@ -988,7 +989,7 @@ FxRecipe fxRecipe(int k) {
         case 91: set(honeycomb()); break;
         case 92: set(friedEggs()); break;
         case 93: set(bombFuse()); break;
-        case 94: set(explosion(1.0f, 941), 1.15f); break;
+        case 94: set(explosion(1.0f, 941), 1.15f, 1.5f); break;
         case 95: set(psychedelics()); break;
         case 96: set(boots()); break;
         case 97: set(fart(95.0f, 70.0f, 0.55f, 971, 2.5f)); break;
@@ -998,7 +999,7 @@ FxRecipe fxRecipe(int k) {
         case 101: set(fart(75.0f, 95.0f, 0.38f, 1011, 2.5f)); break;
         case 102: set(salt(), 0.85f); break;
         case 103: set(xpUpdate()); break;
-        case 104: set(explosion(1.3f, 1041), 1.2f); break;
+        case 104: set(explosion(1.3f, 1041), 1.2f, 2.0f); break;
         case 105: set(panShock(), 0.9f); break;
         case 106: set(quietTick(), 0.3f); break;
         case 107: set(chainLightning()); break;
@@ -1010,7 +1011,7 @@ FxRecipe fxRecipe(int k) {
         case 113: set(sludge()); break;
         case 114: set(clinkDrop()); break;
         case 115: set(dartSwitch()); break;
-        case 116: set(enemiesSpawn()); break;
+        case 116: set(enemiesSpawn(), 1.0f, 1.0f); break;
         case 117: set(weaponCratePlaced()); break;
         case 118: set(weaponCrateOpened()); break;
         case 119: set(weaponPickup()); break;
@@ -1028,8 +1029,12 @@ std::vector<float> renderFx(int index) {
     const FxRecipe r = fxRecipe(index);
     std::vector<float> b = renderLayers(r.layers);
     if (b.empty()) b.assign(static_cast<size_t>(kRate / 10), 0.0f);
-    if (r.drive > 0.0f)
-        for (auto& v : b) v = softClip(v * (1.0f + r.drive));
+    if (r.drive > 0.0f) {
+        // Saturate from a known level so `drive` means the same for every recipe.
+        const float p0 = peakOf(b);
+        const float pre = p0 > 0.0f ? (1.0f + r.drive) / p0 : 1.0f;
+        for (auto& v : b) v = softClip(v * pre);
+    }
 
     // The encoder drops the top octave anyway; doing it here first keeps the
     // decoded peaks of sharp clicks where the limiter put them.

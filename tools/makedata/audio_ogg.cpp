@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "audio_files.h"
+
 namespace makedata {
 
 namespace {
@@ -29,7 +31,8 @@ bool writeOgg(const std::string& path, const std::vector<float>& left, const std
         vorbis_info_clear(&vi);
         return false;
     }
-    std::FILE* f = std::fopen(path.c_str(), "wb");
+    const std::string part = partName(path);
+    std::FILE* f = std::fopen(part.c_str(), "wb");
     if (!f) {
         vorbis_info_clear(&vi);
         return false;
@@ -97,8 +100,11 @@ bool writeOgg(const std::string& path, const std::vector<float>& left, const std
     vorbis_comment_clear(&vc);
     vorbis_info_clear(&vi);
     if (std::fclose(f) != 0) ok = false;
-    if (!ok) std::remove(path.c_str());
-    return ok;
+    if (!ok) {
+        std::remove(part.c_str());
+        return false;
+    }
+    return commitPart(part, path);
 }
 
 }  // namespace makedata

@@ -22,20 +22,20 @@ std::vector<float> renderNote(Inst inst, float midi, float sec, float vel, uint3
     switch (inst) {
         case Inst::SquareLead:
             s.push_back(square(f).duty(0.5f).env(0.005f, 0.08f, 0.7f, 0.07f, std::max(0.0f, hold - 0.085f))
-                            .vib(5.5f, 0.1f).lp(f * 6.0f).gain(0.35f));
+                            .vib(5.5f, 0.15f, 0.18f).lp(f * 6.0f).gain(0.35f));
             break;
         case Inst::PulseLead:
             s.push_back(square(f).duty(0.25f).env(0.004f, 0.08f, 0.65f, 0.07f, std::max(0.0f, hold - 0.085f))
-                            .vib(6.0f, 0.12f).lp(f * 8.0f).gain(0.35f));
+                            .vib(6.0f, 0.15f, 0.18f).lp(f * 8.0f).gain(0.35f));
             break;
         case Inst::SawLead:
             for (float det : {0.995f, 1.005f})
                 s.push_back(saw(f * det).env(0.01f, 0.12f, 0.7f, 0.1f, std::max(0.0f, hold - 0.13f))
-                                .lp(std::min(9000.0f, f * 7.0f), f * 3.0f, 1.0f).vib(5.0f, 0.08f).gain(0.3f));
+                                .lp(std::min(9000.0f, f * 7.0f), f * 3.0f, 1.0f).vib(5.0f, 0.12f, 0.2f).gain(0.3f));
             break;
         case Inst::SoftLead:
-            s.push_back(tri(f).env(0.02f, 0.1f, 0.8f, 0.12f, std::max(0.0f, hold - 0.12f)).vib(5.0f, 0.12f).gain(0.5f));
-            s.push_back(sine(f * 2.0f).env(0.02f, 0.1f, 0.5f, 0.1f, std::max(0.0f, hold - 0.12f)).vib(5.0f, 0.12f).gain(0.12f));
+            s.push_back(tri(f).env(0.02f, 0.1f, 0.8f, 0.12f, std::max(0.0f, hold - 0.12f)).vib(5.0f, 0.15f, 0.2f).gain(0.5f));
+            s.push_back(sine(f * 2.0f).env(0.02f, 0.1f, 0.5f, 0.1f, std::max(0.0f, hold - 0.12f)).vib(5.0f, 0.15f, 0.2f).gain(0.12f));
             break;
         case Inst::Bell:
             s.push_back(sine(f).env(0.002f, 1.2f, 0.0f, 0.05f).gain(0.45f));
@@ -390,23 +390,12 @@ void stabs(Track& t, int startBar, const std::vector<std::string>& chordPerBar, 
     }
 }
 
-void copyBeats(Track& t, float fromBeat, float lenBeats, float toBeat, float transpose) {
-    const size_t n = t.notes.size();
-    for (size_t i = 0; i < n; ++i) {
-        Note c = t.notes[i];
-        if (c.beat >= fromBeat - 1e-4f && c.beat < fromBeat + lenBeats - 1e-4f) {
-            c.beat = c.beat - fromBeat + toBeat;
-            c.midi += transpose;
-            t.notes.push_back(c);
-        }
-    }
-}
-
 void mixSong(const Song& song, std::vector<float>& left, std::vector<float>& right) {
     const double spb = 60.0 / song.bpm;  // seconds per beat
     const size_t total = static_cast<size_t>(std::llround(song.beats() * spb * kRate));
     left.assign(total, 0.0f);
     right.assign(total, 0.0f);
+    if (total == 0) return;
     std::vector<float> sendL(total, 0.0f), sendR(total, 0.0f);
     std::vector<float> roomL(total, 0.0f), roomR(total, 0.0f);
     uint32_t seed = song.seed;
@@ -453,8 +442,9 @@ void mixSong(const Song& song, std::vector<float>& left, std::vector<float>& rig
     }
     roomReverb(roomL, left, song.roomFeedback, 0);
     roomReverb(roomR, right, song.roomFeedback, 23);
-    // Ping-pong echo, run twice round the loop so the second pass hears the
-    // echoes of the end at the start: the result is one period of its steady state.
+    // Ping-pong echo, run three times round the loop and heard on the last
+    // pass, which carries the echoes of the end into the start: one period of
+    // its steady state.
     const size_t d = std::max<size_t>(1, static_cast<size_t>(std::llround(song.echoBeats * spb * kRate)));
     std::vector<float> lineL(d, 0.0f), lineR(d, 0.0f);
     OnePole dampL, dampR;

@@ -95,7 +95,4 @@ void beat(Track& t, int startBar, int count, const std::string& pattern, float v
 void stabs(Track& t, int startBar, const std::vector<std::string>& chordPerBar, int octave, const std::string& pattern,
            float lenBeats = 0.2f, float vel = 0.7f, int beatsPerBar = 4);
 
-// Copies the notes of `t` within [fromBeat, fromBeat + lenBeats) to start at `toBeat`.
-void copyBeats(Track& t, float fromBeat, float lenBeats, float toBeat, float transpose = 0.0f);
-
 }  // namespace makedata::music

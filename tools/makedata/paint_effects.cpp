@@ -31,7 +31,7 @@ void explosion(Canvas& c, float t, std::uint64_t seed, bool white) {
         fillCircle(c, cx, cy, r * 0.65f * (1 - t * 0.6f), mid);
         fillCircle(c, cx, cy, r * 0.4f * (1 - t * 0.8f), core);
     }
-    if (t > 0.3f) motion::puffs(c, (t - 0.3f) / 0.7f, seed + 1, 7, cx, cy, r * 0.55f, r * 0.32f, smoke);
+    if (t > 0.55f) motion::puffs(c, (t - 0.55f) / 0.45f, seed + 1, 7, cx, cy, r * 0.55f, r * 0.32f, smoke);
     motion::burst(c, t, seed + 2, 12, cx, cy, r * 1.2f, 2.5f * s, core, outer);
 }
 

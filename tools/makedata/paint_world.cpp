@@ -308,17 +308,27 @@ bool stripWorld(Canvas& c, int strip, int k, int n) {
             }
             break;
         }
-        case 4: {  // chest opening (48)
+        case 4: {  // chest opening (48): the lid swings back and shows the gold inside
             Pen p(c, 48);
             float open = t;
             p.box(6, 22, 36, 20, rgb(150, 90, 40));
             p.rect(6, 30, 36, 3, gold);
             p.rect(21, 27, 6, 8, gold);
-            float lidH = 12 * (1 - open) + 3;
-            p.box(6, 22 - lidH, 36, lidH, rgb(170, 105, 50));
-            if (open > 0.2f) {
-                p.rect(8, 22 - lidH - 0.5f, 32, 2, rgb(60, 30, 20));
-                motion::burst(c, open, seedOf(84, 0), 6, 24 * p.s, 18 * p.s, 14 * p.s, 1.5f * p.s, rgb(255, 240, 150), gold);
+            if (open > 0.05f) {
+                // the lid's inside, rising behind the opening
+                float top = 22 - 16 * open;
+                p.rect(6, top, 36, 22 - top, mix(rgb(170, 105, 50), rgb(90, 50, 25), open));
+                p.rect(6, top, 36, 1.5f, gold);
+                p.rect(7, 20, 34, 4, rgb(40, 20, 10));                   // the dark opening
+                if (open > 0.4f) {
+                    p.ball(16, 21, 3, gold);
+                    p.ball(24, 20, 3.5f, gold);
+                    p.ball(32, 21, 3, gold);
+                }
+                motion::burst(c, open, seedOf(84, 0), 6, 24 * p.s, 16 * p.s, 16 * p.s, 1.5f * p.s, rgb(255, 240, 150), gold);
+            } else {
+                p.box(6, 11, 36, 11, rgb(170, 105, 50));                 // the closed lid
+                p.rect(6, 19, 36, 2, gold);
             }
             break;
         }

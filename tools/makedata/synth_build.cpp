@@ -64,7 +64,7 @@ void zap(Layers& out, float start, float len, float freq, float gain, uint32_t s
 }
 
 void step(Layers& out, float start, float gain, float tone, uint32_t seed) {
-    out.push_back(noise().at(start).env(0.001f, 0.045f, 0.0f, 0.01f).lp(tone * 8.0f, tone * 3.0f).gain(gain).seed(seed));
+    out.push_back(noise().at(start).env(0.001f, 0.045f, 0.0f, 0.01f).lp(tone * 8.0f, tone * 3.0f, 0.8f).gain(gain).seed(seed));
     out.push_back(sine(tone, tone * 0.6f).at(start).env(0.001f, 0.05f, 0.0f, 0.01f).gain(gain * 0.7f));
 }
 

@@ -26,7 +26,12 @@ struct B {
     B& slide(float seconds, float curve = 1.0f) { l.slideTime = seconds; l.slideCurve = curve; return *this; }
     B& curve(float c) { l.slideCurve = c; return *this; }
     B& duty(float d, float d1 = -1.0f) { l.duty = d; l.duty1 = d1; return *this; }
-    B& vib(float rate, float depth) { l.vibRate = rate; l.vibDepth = depth; return *this; }
+    B& vib(float rate, float depth, float delay = 0.0f) {
+        l.vibRate = rate;
+        l.vibDepth = depth;
+        l.vibDelay = delay;
+        return *this;
+    }
     B& trem(float rate, float depth) { l.tremRate = rate; l.tremDepth = depth; return *this; }
     B& jit(float semis) { l.jitter = semis; return *this; }
     B& arp(std::vector<float> steps, float step) { l.arp = std::move(steps); l.arpStep = step; return *this; }

@@ -51,7 +51,10 @@ std::vector<float> renderLayer(const Layer& l) {
                 freq = std::exp(logF0 + (logF1 - logF0) * x);
             }
             double semis = 0.0;
-            if (l.vibDepth != 0.0f) semis += l.vibDepth * std::sin(2.0 * kPi * l.vibRate * t);
+            if (l.vibDepth != 0.0f) {
+                const float fadeIn = l.vibDelay > 0.0f ? std::clamp((t - l.vibDelay) / 0.1f, 0.0f, 1.0f) : 1.0f;
+                semis += l.vibDepth * fadeIn * std::sin(2.0 * kPi * l.vibRate * t);
+            }
             if (!l.arp.empty()) {
                 const size_t k = static_cast<size_t>(t / std::max(0.001f, l.arpStep)) % l.arp.size();
                 semis += l.arp[k];

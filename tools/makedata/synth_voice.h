@@ -23,6 +23,7 @@ struct Layer {
     float duty1 = -1.0f;      // duty at the end (pulse-width sweep); below 0: fixed
     float vibRate = 0.0f;     // Hz
     float vibDepth = 0.0f;    // semitones
+    float vibDelay = 0.0f;    // seconds before the vibrato fades in (over 0.1 s)
     float tremRate = 0.0f;    // Hz
     float tremDepth = 0.0f;   // 0..1
     float jitter = 0.0f;      // random pitch wobble in semitones, new value every 8 ms
