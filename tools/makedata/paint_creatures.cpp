@@ -539,7 +539,8 @@ void chickenCell(Canvas& c, int k, int n) {
 }
 
 // ---- the hero ---------------------------------------------------------------------------------
-// Mr Pombert: round pink face, dark moustache, red cap, green jumper, brown trousers.
+// Mr Pombert: round pink face, short ginger beard, mustard knitted bobble hat, slate-blue
+// jumper under a brown waistcoat, charcoal trousers.
 struct HeroPose {
     float bob = 0, legA = 0, legB = 0, liftA = 0, liftB = 0, armF = 0, armB = 0, lean = 0;
     bool back = false;      // seen from behind (walking up)
@@ -547,32 +548,54 @@ struct HeroPose {
     bool push = false;
 };
 
+// The knitted hat: a rounded crown, a ribbed turned-up cuff and a bobble on top.
+void heroHat(const Pen& p, float x, float b, bool back) {
+    Col hat = rgb(225, 170, 45), cuff = darker(hat, 0.22f), bobble = rgb(250, 240, 215);
+    p.ell(x + 0.5f, 4.2f - b, 6.2f, 3.4f, hat);
+    p.rect(x - 5.8f, 4.1f - b, 12.6f, 2.1f, cuff);
+    for (int i = 0; i < 6; ++i) p.rect(x - 5 + i * 2.1f, 4.1f - b, 0.7f, 2.1f, darker(cuff, 0.2f));  // ribs
+    if (!back) p.ln(x - 2, 2.3f - b, x + 4, 2.0f - b, 0.8f, lighter(hat, 0.3f));               // knit sheen
+    p.circ(x - 2.6f, 2.1f - b, 1.8f, bobble);  // the bobble flops towards the back
+}
+
 void hero(Canvas& c, const HeroPose& h) {
     Pen p(c);
-    Col skinC = rgb(245, 195, 160), jumper = rgb(60, 150, 80), trousers = rgb(110, 70, 40), cap = rgb(210, 50, 50);
+    Col skinC = rgb(245, 195, 160), jumper = rgb(75, 105, 175), trousers = rgb(65, 62, 78);
+    Col vest = rgb(125, 80, 45), beard = rgb(185, 95, 45);
     float b = h.bob, x = 16 + h.lean;
     // legs
     p.ln(x - 2.5f, 22 - b, x - 2.5f + h.legA, 28.5f - h.liftA, 3, trousers);
     p.ln(x + 2.5f, 22 - b, x + 2.5f + h.legB, 28.5f - h.liftB, 3, darker(trousers, 0.15f));
-    p.ell(x - 1.5f + h.legA, 29.5f - h.liftA, 2.6f, 1.4f, rgb(50, 35, 30));
-    p.ell(x + 3.5f + h.legB, 29.5f - h.liftB, 2.6f, 1.4f, rgb(50, 35, 30));
+    p.ell(x - 1.5f + h.legA, 29.5f - h.liftA, 2.6f, 1.4f, rgb(90, 55, 30));
+    p.ell(x + 3.5f + h.legB, 29.5f - h.liftB, 2.6f, 1.4f, rgb(90, 55, 30));
     // back arm
     if (!h.push) p.ln(x - 3, 15 - b, x - 5 - h.armB, 21 - b, 2.4f, darker(jumper, 0.25f));
-    // body
+    // body: the jumper with the waistcoat over it (open at the front, whole from behind)
     p.rrect(x - 6, 13 - b, 12, 10.5f, 3.5f, jumper);
-    p.rect(x - 6, 20.5f - b, 12, 2.5f, darker(jumper, 0.2f));
+    if (h.back) {
+        p.rrect(x - 5.5f, 13.5f - b, 11, 8, 3, vest);
+    } else {
+        p.rrect(x - 6, 13.5f - b, 7.5f, 8, 3, vest);
+        p.rect(x + 3.8f, 14 - b, 2, 7.5f, vest);
+        p.circ(x, 16.5f - b, 0.6f, gold);
+        p.circ(x, 19 - b, 0.6f, gold);
+    }
+    p.rect(x - 6, 20.8f - b, 12, 2.2f, darker(jumper, 0.2f));
     // head
     p.ball(x + 0.5f, 8.5f - b, 6.3f, skinC);
     if (h.back) {
-        p.ell(x + 0.5f, 8 - b, 6, 5.5f, rgb(90, 60, 40));
-        p.ell(x + 0.5f, 4.5f - b, 6.5f, 3, cap);
+        p.ell(x + 0.5f, 9 - b, 5.6f, 4.5f, rgb(160, 85, 40));  // ginger hair under the hat
+        heroHat(p, x, b, true);
     } else {
-        p.ell(x + 0.5f, 3.8f - b, 6.6f, 3, cap);
-        p.rect(x + 2, 4 - b, 7, 1.8f, darker(cap, 0.2f));   // peak, facing right
-        p.circ(x + 3.6f, 8 - b, 1, black);
-        p.circ(x + 0.2f, 8 - b, 1, black);
-        p.ell(x + 2.4f, 11 - b, 3.8f, 1.3f, rgb(70, 40, 25));  // moustache
-        p.circ(x + 5.5f, 9.8f - b, 1.4f, rgb(235, 150, 130)); // nose
+        // a short beard along the jaw, from the ear round the chin
+        p.ell(x + 1.8f, 12 - b, 4.8f, 2.6f, beard);
+        p.ell(x - 3.2f, 9.8f - b, 1.2f, 2.4f, beard);       // sideburn
+        p.ell(x + 2.6f, 10.4f - b, 3, 1.1f, skinC);        // the face above the beard line
+        p.ln(x + 2.3f, 11.9f - b, x + 4.3f, 11.6f - b, 0.7f, rgb(150, 60, 50));  // mouth
+        p.circ(x + 3.6f, 7.9f - b, 1, black);
+        p.circ(x + 0.2f, 7.9f - b, 1, black);
+        p.circ(x + 5.4f, 9.3f - b, 1.2f, rgb(235, 150, 130)); // nose
+        heroHat(p, x, b, false);
     }
     // front arm (or both arms forward when pushing)
     if (h.push) {

@@ -251,13 +251,22 @@ void paintItem(const Pen& p, int e) {
             p.ln(10, 18, 18, 15, 1.5f, red);
             p.ln(10, 21, 20, 19, 1.5f, red);
             break;
-        case 62:  // soda
-            p.rrect(9, 5, 14, 23, 2, rgb(220, 40, 60));
+        case 62: {  // soda: a lemon-lime can, green with a yellow band and a lemon slice
+            Col can = rgb(50, 160, 95), band = rgb(245, 215, 60);
+            p.rrect(9, 5, 14, 23, 2, can);
             p.rect(9, 5, 14, 2, silver);
             p.rect(9, 26, 14, 2, silver);
-            p.ln(11, 15, 21, 13, 3, white);
-            p.rect(11, 8, 2, 16, alpha(white, 120));
+            p.rect(9, 9, 14, 1.2f, band);
+            p.rect(9, 22, 14, 1.2f, band);
+            p.circ(16, 15.5f, 4.2f, band);                  // the lemon slice
+            p.circ(16, 15.5f, 3.2f, rgb(255, 245, 170));
+            for (int i = 0; i < 4; ++i) {
+                float a = i * motion::kPi / 4;
+                p.ln(16 - std::cos(a) * 3, 15.5f - std::sin(a) * 3, 16 + std::cos(a) * 3, 15.5f + std::sin(a) * 3, 0.6f, band);
+            }
+            p.rect(10.5f, 8, 1.5f, 16, alpha(white, 110));  // shine
             break;
+        }
         case 63:  // key
             p.ring(10, 16, 6, 3, gold);
             p.rect(15, 14.5f, 13, 3, gold);

@@ -143,7 +143,7 @@ bool etcScreens(Canvas& c, int e) {
             p.tri(26, 2, 29, 4, 26, 6, white);
             break;
         }
-        case 190: {  // maker's logo: the hero's cap over "POMBERT WORKS"
+        case 190: {  // maker's logo: the hero beside "POMBERT WORKS"
             Canvas h = heroPortrait(std::min(c.h - 20, 200));
             blit(c, h, 30, (c.h - h.h) / 2);
             bigText(c, c.w / 2 + 110, 40, "POMBERT WORKS", 10, rgb(255, 240, 200), rgb(120, 40, 40));
