@@ -47,7 +47,7 @@ const std::vector<std::string> exitTxt = {
     "exit or not to exit that is the question",
     "i'll be waiting",
     "tell your friends",
-    "1000 fb likes only $1!",
+    "1000 likes for just $1",
     "advertise here contact me",
     "we only just met",
     "slogans r us",
