@@ -217,14 +217,15 @@ void makeboss() {
         return;
     const Rectangle R0 = levels[static_cast<size_t>(levNum)].recs[0];
 
-    // A boss already beaten in this run never comes back; at most three are, so one is free.
-    bossnum = rInt(1, 10);
-    auto killed = [](int64_t k) {
-        for (size_t i = 0; i < bosskillist.size(); i++)
-            if (bosskillist[i] == k) return true;
-        return false;
-    };
-    while (killed(bossnum)) bossnum = rInt(1, 10);
+    // A boss already beaten in this run never comes back. A run beats at most three, so one is
+    // always free; should the list ever name all nine, any kind will do rather than draw forever.
+    std::vector<int64_t> free;
+    for (int64_t k = 1; k <= 9; k++) {
+        bool killed = false;
+        for (size_t i = 0; i < bosskillist.size(); i++) killed = killed || bosskillist[i] == k;
+        if (!killed) free.push_back(k);
+    }
+    bossnum = free.empty() ? rInt(1, 10) : free[static_cast<size_t>(rInt(0, static_cast<int64_t>(free.size())))];
 
     xenm e{};
     e.xp = 500;

@@ -125,6 +125,9 @@ void makeweaponcrate() {
     wc.i.img = entryor(etc, 179);
     const Rectangle around{pl.rec.x - 10, pl.rec.y - 10, pl.rec.width + 20, pl.rec.height + 20};
     wc.i.rec = finddropside(around, 0);
+    // Boxed in on every side: the finder gives the empty rectangle, and a crate there could
+    // never be reached, so the level gets none.
+    if (wc.i.rec.width <= 0 || wc.i.rec.height <= 0) return;
     wc.i.crec = Rectangle{wc.i.rec.x, wc.i.rec.y + 8, wc.i.rec.width, wc.i.rec.height - 16};
     wc.on = true;
     current().weapcrate = wc;

@@ -78,18 +78,22 @@ void forgetCurrentMusic() {
     A.playing = A.userPaused = A.starved = A.fed = false;
 }
 
-// Starts the stream from its beginning.
+// Starts the stream from its beginning, held silent until the first UpdateMusicStream: a
+// stream that is never fed (music switched off) must not sound at all, not even for a frame.
 void startMusic(const Music &m, MusicSlot &slot) {
     A.current = m.id;
-    applyMusicVolume();
+    Mix_VolumeMusic(0);  // whatever the mixer thread takes before the pause below is silent
     if (Mix_PlayMusic(slot.music, m.looping ? -1 : 1) != 0) {
         TraceLog(LOG_WARNING, "AUDIO: could not play music stream: %s", Mix_GetError());
         forgetCurrentMusic();
         return;
     }
+    Mix_PauseMusic();
+    applyMusicVolume();
     A.playing = true;
-    A.userPaused = A.starved = false;
-    A.fed = true;  // counts as fed this frame, so a Play after the frame's Update has no gap
+    A.userPaused = false;
+    A.starved = true;
+    A.fed = false;
 }
 
 }  // namespace
@@ -283,11 +287,12 @@ void UpdateMusicStream(Music music) {
     if (!slot || A.current != music.id || !A.playing || A.userPaused) return;
     if (!Mix_PlayingMusic()) {
         // Came to its end. The caller's copy decides whether it loops.
-        if (music.looping)
-            startMusic(music, *slot);
-        else
+        if (!music.looping) {
             forgetCurrentMusic();
-        return;
+            return;
+        }
+        startMusic(music, *slot);  // held silent; this feed lets it go on below
+        if (!A.playing) return;
     }
     A.fed = true;
     if (A.starved) {

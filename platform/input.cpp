@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/audio_internal.h"
+#include "platform/gfx_internal.h"
 #include "platform/input_map.h"
 #include "platform/internal.h"
 #include "platform/rl.h"
@@ -453,7 +454,12 @@ void SetMousePosition(int x, int y) {
     g.livePos = {static_cast<float>(x), static_cast<float>(y)};
     g.mousePos = g.livePos;
     if (!rlinternal::headless()) {
-        if (SDL_Window *w = rlinternal::window()) SDL_WarpMouseInWindow(w, x, y);
+        if (SDL_Window *w = rlinternal::window()) {
+            // The game speaks logical pixels; the window may be letterboxed or scaled.
+            float wx = static_cast<float>(x), wy = static_cast<float>(y);
+            rlinternal::screenToWindow(wx, wy);
+            SDL_WarpMouseInWindow(w, static_cast<int>(std::lround(wx)), static_cast<int>(std::lround(wy)));
+        }
     }
 }
 

@@ -29,10 +29,19 @@ bool quikfull(int slot) {
 
 }  // namespace
 
+bool quikinputok(bool dpad) {
+    // Not on the whole-screen states nor for a dead hero; and the d-pad also walks the options
+    // rows and the camp, where it must not use up items.
+    bool ok = !intro && !startScreen && !gameover && !endgame && !pl.gameover;
+    if (dpad) ok = ok && !options && !exit && !credits && !baseon;
+    return ok;
+}
+
 void inp() {
-    // 1. a gamepad in use has gone
+    // 1. a gamepad in use has gone. Not over the character screen or help either: with the
+    // options set beneath them, neither Tab nor Escape could close the panels any more.
     if (controllerINITIAL && !IsGamepadAvailable(pad) && !options && !exit && !credits && !intro &&
-        !startScreen && !endgame) {
+        !startScreen && !endgame && !charscr && !helpon) {
         pause = true;
         options = true;
         disconnectT = 3 * fps;
@@ -49,10 +58,9 @@ void inp() {
     Vector2 mp = GetMousePosition();
     if (mp.x != mouseoffpos.x || mp.y != mouseoffpos.y) mouseoff = false;
 
-    // 4, 5. quick slots. Not on the whole-screen states nor for a dead hero; and the d-pad
-    // also walks the options rows and the camp, where it must not use up items.
-    bool quikok = !intro && !startScreen && !gameover && !endgame && !pl.gameover;
-    bool padquikok = quikok && !options && !exit && !credits && !baseon;
+    // 4, 5. quick slots
+    bool quikok = quikinputok(false);
+    bool padquikok = quikinputok(true);
     static constexpr int dpad[4] = {GAMEPAD_BUTTON_LEFT_FACE_UP, GAMEPAD_BUTTON_LEFT_FACE_RIGHT,
                                     GAMEPAD_BUTTON_LEFT_FACE_DOWN, GAMEPAD_BUTTON_LEFT_FACE_LEFT};
     static constexpr int keys[4] = {KEY_ONE, KEY_TWO, KEY_THREE, KEY_FOUR};

@@ -55,9 +55,13 @@ bool checkaddetc(Rectangle rec, const x1scr& lev);           // clear of the obj
 bool checkV2WallsLev(Vector2 v2, const x1scr& lev);          // point clear of the walls
 
 // ---- placement finders ----
+// The all-zero rectangle, never written: finddropside returns it when no spot is free, and its
+// callers compare the result with it (field by field) before they drop anything.
+inline constexpr Rectangle blankRec{0, 0, 0, 0};
+
 // Random finders give up after their tries and return the last candidate untested.
 std::pair<Rectangle, bool> findranrecpos(Rectangle rec);  // 100 tries; true when it passed
-Rectangle finddropside(Rectangle rec, int64_t msgonoff);   // all-zero rectangle when boxed in
+Rectangle finddropside(Rectangle rec, int64_t msgonoff);   // blankRec when boxed in
 Vector2 findRanCntinRoom(Rectangle rec);
 Vector2 findRanCnt();
 Vector2 findRanCntLev(const x1scr& lev);

@@ -65,7 +65,7 @@ Rectangle finddropside(Rectangle rec, int64_t msgonoff) {
         if (msgonoff == 1) admsg("extra loot drop > luck", MAGENTA);
         return spot;
     }
-    return Rectangle{0, 0, 0, 0};
+    return blankRec;
 }
 
 Vector2 findRanCntinRoom(Rectangle rec) {

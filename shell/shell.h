@@ -87,6 +87,7 @@ void up();
 void cams();
 void upfxclear();
 void inp();
+bool quikinputok(bool dpad);  // may the keys 1-4 (dpad false) or the d-pad use quick slots now
 
 // ---- random: one process-wide source, seeded from the clock ----
 void seedRandom(std::uint64_t seed);  // tests only; the game never seeds

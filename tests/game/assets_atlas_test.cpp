@@ -120,16 +120,35 @@ TEST_F(AtlasTables, EtcRegularRunsAndSingleRows) {
 }
 
 TEST_F(AtlasTables, SmallTablesAtTheirPlaces) {
-    EXPECT_TRUE(sameRec(rocksI[0], {777, 1251, 96, 96}));
-    EXPECT_TRUE(sameRec(rocksI[4], {878, 1333, 136, 136}));
-    EXPECT_TRUE(sameRec(flowers[0], {1695, 383, 18, 18}));
-    EXPECT_TRUE(sameRec(flowers[18], {1767, 386, 12, 12}));
-    EXPECT_TRUE(sameRec(bgilist[3].img, {419, 1087, 73, 73}));
-    EXPECT_TRUE(sameRec(bgilist[25].img, {45, 1330, 125, 125}));
-    EXPECT_TRUE(sameRec(bgilist2[6].img, {1377, 154, 30, 30}));
+    // Every picture of these lists at its given square (x, y, side).
+    struct Sq { int x, y, s; };
+    const std::vector<Sq> rocks = {{777, 1251, 96}, {879, 1253, 82}, {979, 1250, 79},
+                                   {764, 1347, 111}, {878, 1333, 136}, {1018, 1351, 103}};
+    const std::vector<Sq> flow = {{1695, 383, 18}, {1693, 317, 18}, {1694, 342, 18}, {1693, 363, 18}, {1716, 300, 16},
+                                  {1717, 322, 16}, {1716, 344, 16}, {1716, 365, 16}, {1740, 300, 16}, {1741, 322, 16},
+                                  {1740, 344, 16}, {1740, 365, 16}, {1764, 300, 16}, {1765, 322, 16}, {1764, 344, 16},
+                                  {1764, 365, 16}, {1719, 385, 13}, {1743, 387, 11}, {1767, 386, 12}};
+    const std::vector<Sq> deco = {{1629, 52, 63},   {1561, 116, 63},  {1630, 116, 63},  {419, 1087, 73},
+                                  {1694, 63, 114},  {1795, 66, 120},  {1581, 182, 120}, {1706, 187, 105},
+                                  {1812, 187, 105}, {1805, 298, 113}, {34, 938, 115},   {155, 945, 102},
+                                  {271, 933, 120},  {419, 940, 127},  {553, 941, 117},  {38, 1059, 117},
+                                  {158, 1057, 120}, {290, 1063, 105}, {506, 1072, 120}, {641, 1087, 120},
+                                  {46, 1196, 120},  {178, 1184, 120}, {328, 1194, 125}, {477, 1224, 125},
+                                  {609, 1229, 125}, {45, 1330, 125}};
+    const std::vector<Sq> deco2 = {{1292, 153, 22}, {1315, 153, 15}, {1293, 176, 16}, {1310, 176, 12},
+                                   {1323, 173, 18}, {1341, 154, 36}, {1377, 154, 30}};
+    auto square = [](const Sq &q) {
+        return Rectangle{float(q.x), float(q.y), float(q.s), float(q.s)};
+    };
+    for (std::size_t k = 0; k < rocks.size(); k++) EXPECT_TRUE(sameRec(rocksI[k], square(rocks[k]))) << "rock " << k;
+    for (std::size_t k = 0; k < flow.size(); k++) EXPECT_TRUE(sameRec(flowers[k], square(flow[k]))) << "flower " << k;
+    for (std::size_t k = 0; k < deco.size(); k++) EXPECT_TRUE(sameRec(bgilist[k].img, square(deco[k]))) << "bgi " << k;
+    for (std::size_t k = 0; k < deco2.size(); k++)
+        EXPECT_TRUE(sameRec(bgilist2[k].img, square(deco2[k]))) << "bgi2 " << k;
     for (int k = 0; k < 26; k++) EXPECT_EQ(bgilist[k].sml, k < 4) << "bgilist " << k;
     for (const xbgi &d : bgilist2) EXPECT_FALSE(d.sml);
-    for (const xbgi &d : bgilist) EXPECT_TRUE(sameRec(d.rec, {}) && d.fd == 0 && d.ro == 0);
+    for (const std::vector<xbgi> *list : {&bgilist, &bgilist2})
+        for (const xbgi &d : *list) EXPECT_TRUE(sameRec(d.rec, {}) && d.fd == 0 && d.ro == 0);
     for (int k = 0; k < 72; k++) {
         const Rectangle want = k < 56 ? Rectangle{16.0f * k, 0, 16, 16} : Rectangle{16.0f * (k - 56), 1660, 16, 16};
         EXPECT_TRUE(sameRec(floortiles[k], want)) << "floor " << k;

@@ -1,6 +1,8 @@
 // Sound and music tables: file names, the random picks and the level track.
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -67,4 +69,60 @@ TEST(Sounds, LevelTrackAndMusicChange) {
     EXPECT_EQ(currentMusic, musiccamp);
     changemusic(musictitle);
     EXPECT_EQ(currentMusic, musictitle);
+}
+
+// On a real (dummy-driver) audio device, from the repository root after the build made the
+// data: every entry holds the file of its number, and a change of music stops the current
+// stream and starts the new one at its own volume under the master volume.
+TEST(Sounds, TablesHoldTheirFilesAndMusicChangesByTheProtocol) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    rltest::SetHeadless(false);
+    InitAudioDevice();
+    ASSERT_TRUE(IsAudioDeviceReady());
+    makesound();
+    ASSERT_EQ(audfx.size(), 129u);
+    ASSERT_EQ(music.size(), 7u);
+
+    std::set<unsigned> lengths;
+    for (std::int64_t k = 0; k < 129; k++) {
+        const Sound s = LoadSound(fxfile(k).c_str());
+        ASSERT_NE(s.id, 0u) << fxfile(k) << " is missing: build the data first";
+        EXPECT_EQ(audfx[k].frameCount, s.frameCount) << "audfx " << k;
+        lengths.insert(s.frameCount);
+        UnloadSound(s);
+    }
+    EXPECT_GT(lengths.size(), 50u);  // the lengths tell the files apart
+    const char *files[7] = {"music/title.ogg", "music/boss.ogg", "music/camp.ogg", "music/treasure.ogg",
+                            "music/01.ogg",    "music/02.ogg",   "music/03.ogg"};
+    for (int k = 0; k < 7; k++) {
+        const Music m = LoadMusicStream(files[k]);
+        ASSERT_NE(m.id, 0u) << files[k];
+        EXPECT_EQ(music[k].frameCount, m.frameCount) << files[k];
+        EXPECT_TRUE(music[k].looping);
+        UnloadMusicStream(m);
+    }
+
+    // Start-up: the title under volume 5 plays at (5/10) squared; the camp stream that
+    // replaces it has never had its own volume set, so it plays at 5/10.
+    const std::int64_t keepVolume = volume;
+    volume = 5;
+    currentMusic = musictitle;
+    applyvolume();
+    PlayMusicStream(music[musictitle]);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+    changemusic(musiccamp);
+    EXPECT_EQ(currentMusic, musiccamp);
+    EXPECT_FALSE(IsMusicStreamPlaying(music[musictitle]));
+    EXPECT_TRUE(IsMusicStreamPlaying(music[musiccamp]));
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    changemusic(musicfunky);
+    EXPECT_FALSE(IsMusicStreamPlaying(music[musiccamp]));
+    EXPECT_TRUE(IsMusicStreamPlaying(music[musicfunky]));
+
+    volume = keepVolume;
+    currentMusic = 0;
+    CloseAudioDevice();
+    audfx.clear();
+    music.clear();
+    rltest::SetHeadless(true);
 }

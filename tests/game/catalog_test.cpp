@@ -373,11 +373,6 @@ TEST_F(Catalog, EnemyKinds) {
         EXPECT_FLOAT_EQ(e.spd, r.spd);
         EXPECT_EQ(e.fly, flying.count(r.nm) == 1);
         EXPECT_EQ(e.idl, idle.count(r.nm) == 1);
-        if (e.idl) {
-            EXPECT_EQ(e.idleT % fps, 0);
-            EXPECT_GE(e.idleT, 5 * fps);
-            EXPECT_LE(e.idleT, 8 * fps);
-        }
         EXPECT_FALSE(e.stat || e.nodmg || e.fast || e.follow || e.xl || e.ud || e.onoff || e.off);
         EXPECT_EQ(e.burnT + e.bleedT + e.poisonT + e.stunT + e.freezeT + e.oilT, 0);
         EXPECT_EQ(e.carec.width != 0, r.nm == std::string("carrot"));
@@ -392,23 +387,67 @@ TEST_F(Catalog, EnemyKinds) {
         EXPECT_TRUE(sameRec(it->hitImgR, h.right));
         EXPECT_TRUE(sameRec(it->hitImgL, h.left));
     }
-    // Drawn values stay within their ranges.
+    // Timers: drawn once, within their ranges, in whole seconds where the kind counts
+    // seconds; every kind not listed keeps all four at zero.
+    struct Range {
+        std::int32_t lo, hi, step;
+    };
+    constexpr Range none{0, 0, 1};
+    constexpr Range s5to8{5 * fps, 8 * fps, fps}, s1to4{fps, 4 * fps, fps};
+    constexpr Range s2{2 * fps, 2 * fps, 1};
+    struct Timers {
+        std::size_t i;
+        Range idleT, moveChangeT, atkT, animFrameT;
+    };
+    const Timers timers[] = {
+        {0, s5to8, none, none, none},
+        {1, s5to8, none, none, none},
+        {2, s5to8, none, none, none},
+        {4, none, {fps, 3 * fps, fps}, s1to4, none},
+        {5, none, none, none, {10, 24, 1}},
+        {7, s5to8, none, {fps, 2 * fps, fps}, none},
+        {8, s5to8, {2 * fps, 4 * fps, fps}, none, none},
+        {9, none, {2 * fps, 3 * fps, fps}, s1to4, none},
+        {15, none, none, s1to4, none},
+        {16, none, {fps, 2 * fps, fps}, s1to4, none},
+        {18, none, {fps, 2 * fps, fps}, {fps, 3 * fps - 1, 1}, none},
+        {19, none, {fps, 2 * fps, fps}, s2, none},
+        {20, none, none, {fps / 2, fps / 2, 1}, none},
+        {22, none, s2, none, none},
+        {23, none, s2, s2, none},
+        {24, none, s2, none, none},
+    };
+    auto inRange = [](std::int32_t v, Range r) {
+        return v >= r.lo && v <= r.hi && v % r.step == 0;
+    };
+    for (std::size_t i = 0; i < enmlist.size(); i++) {
+        const xenm& e = enmlist[i];
+        SCOPED_TRACE(e.nm);
+        Timers want{i, none, none, none, none};
+        for (const Timers& t : timers)
+            if (t.i == i) want = t;
+        EXPECT_TRUE(inRange(e.idleT, want.idleT)) << e.idleT;
+        EXPECT_TRUE(inRange(e.moveChangeT, want.moveChangeT)) << e.moveChangeT;
+        EXPECT_TRUE(inRange(e.atkT, want.atkT)) << e.atkT;
+        EXPECT_TRUE(inRange(e.animFrameT, want.animFrameT)) << e.animFrameT;
+        const bool moves = i == 20 || i == 22 || i == 23 || i == 24;
+        if (!moves) {
+            EXPECT_EQ(e.dirX, 0);
+            EXPECT_EQ(e.dirY, 0);
+        }
+    }
+    // Directions drawn once.
     const xenm& devil = enmlist[20];
     EXPECT_FLOAT_EQ(std::abs(devil.dirX), 5);
     EXPECT_GT(std::abs(devil.dirY), 5.0f / 9);
     EXPECT_LE(std::abs(devil.dirY), 2.5f);
-    EXPECT_EQ(devil.atkT, fps / 2);
-    EXPECT_GE(enmlist[5].animFrameT, 10);
-    EXPECT_LE(enmlist[5].animFrameT, 24);
-    EXPECT_GE(enmlist[18].atkT, fps);
-    EXPECT_LT(enmlist[18].atkT, 3 * fps);
-    for (std::size_t i : {22u, 24u}) {
-        EXPECT_GE(enmlist[i].dirX, -2);
-        EXPECT_LT(enmlist[i].dirX, 2);
-        EXPECT_EQ(enmlist[i].moveChangeT, 2 * fps);
+    for (std::size_t i : {22u, 23u, 24u}) {
+        const float lim = i == 23 ? 3 : 2;
+        EXPECT_GE(enmlist[i].dirX, -lim);
+        EXPECT_LT(enmlist[i].dirX, lim);
+        EXPECT_GE(enmlist[i].dirY, -lim);
+        EXPECT_LT(enmlist[i].dirY, lim);
     }
-    EXPECT_GE(enmlist[23].dirX, -3);
-    EXPECT_LT(enmlist[23].dirX, 3);
 }
 
 TEST_F(Catalog, RecipeListsAfterRepeatedCalls) {
@@ -429,18 +468,20 @@ TEST_F(Catalog, RecipeListsAfterRepeatedCalls) {
         EXPECT_TRUE(scrollList[i].costPotion.empty());
     }
     using V = std::vector<std::int64_t>;
-    EXPECT_EQ(potionList[0].costPotion, (V{30, 0, 30, 30, 0, 0}));
-    EXPECT_EQ(potionList[2].costPotion, (V{0, 0, 10, 10, 0, 0}));
-    EXPECT_EQ(potionList[8].costPotion, (V{0, 15, 0, 0, 15, 0}));
-    EXPECT_EQ(potionList[11].costPotion, (V{0, 15, 0, 0, 0, 15}));
-    EXPECT_EQ(potionList[13].costPotion, (V{20, 0, 0, 20, 0, 20}));
-    EXPECT_EQ(potionList[15].costPotion, (V{30, 30, 30, 30, 30, 30}));
-    EXPECT_EQ(potionList[17].costPotion, (V{0, 0, 15, 15, 15, 15}));
-    EXPECT_EQ(potionList[3].costPotion, potionList[9].costPotion);
-    EXPECT_EQ(scrollList[0].costScroll, (V{15, 15}));
-    EXPECT_EQ(scrollList[1].costScroll, (V{20, 20}));
-    EXPECT_EQ(scrollList[6].costScroll, (V{25, 25}));
-    EXPECT_EQ(scrollList[7].costScroll, (V{40, 40}));
+    // amethyst, zircon, topaz, rubelite, jade, larimar
+    const V potions[18] = {
+        {30, 0, 30, 30, 0, 0},  {0, 0, 20, 20, 0, 0},     {0, 0, 10, 10, 0, 0},
+        {0, 30, 0, 0, 30, 30},  {0, 0, 0, 0, 20, 20},     {0, 0, 0, 0, 10, 10},
+        {0, 30, 0, 30, 30, 0},  {0, 20, 0, 20, 20, 0},    {0, 15, 0, 0, 15, 0},
+        {0, 30, 0, 0, 30, 30},  {0, 20, 0, 0, 20, 20},    {0, 15, 0, 0, 0, 15},
+        {30, 0, 30, 30, 0, 30}, {20, 0, 0, 20, 0, 20},    {15, 0, 0, 15, 0, 15},
+        {30, 30, 30, 30, 30, 30}, {0, 20, 20, 20, 20, 20}, {0, 0, 15, 15, 15, 15},
+    };
+    for (std::size_t i = 0; i < 18; i++) EXPECT_EQ(potionList[i].costPotion, potions[i]) << i;
+    // paper, ink
+    const V scrolls[8] = {{15, 15}, {20, 20}, {10, 10}, {15, 15},
+                          {15, 15}, {10, 10}, {25, 25}, {40, 40}};
+    for (std::size_t i = 0; i < 8; i++) EXPECT_EQ(scrollList[i].costScroll, scrolls[i]) << i;
     for (const xitm& it : itmlist) {
         EXPECT_TRUE(it.costPotion.empty());
         EXPECT_TRUE(it.costScroll.empty());
@@ -468,19 +509,23 @@ void expectFreshHero() {
     EXPECT_FALSE(pl.gameover || pl.direc || pl.push);
     EXPECT_EQ(pl.hpT + pl.burnT + pl.poisonT + pl.freezeT + pl.invisT + pl.armorT, 0);
 
-    ASSERT_EQ(pl.anim.size(), static_cast<std::size_t>(kHeroStripCount));
-    for (int k = 0; k < kHeroStripCount; k++) {
-        const AtlasStrip& s = kHeroStrips[k];
+    // stand right, stand left, walk right, walk left, walk up, attack right and left,
+    // push right and left: last cell index and x of cell 0 on row 118
+    const float strips[9][2] = {{3, 0},   {3, 224},  {5, 256},  {5, 608}, {3, 640},
+                                {5, 768}, {5, 1120}, {5, 1152}, {5, 1504}};
+    ASSERT_EQ(pl.anim.size(), 9u);
+    for (std::size_t k = 0; k < 9; k++) {
         const xanim& a = pl.anim[k];
-        EXPECT_EQ(a.frames, s.frames) << k;
+        EXPECT_EQ(a.frames, strips[k][0]) << k;
         EXPECT_EQ(a.W, 32);
         EXPECT_EQ(a.H, 0);
         EXPECT_EQ(a.YT, 0);
-        EXPECT_EQ(a.X, s.x) << k;
-        EXPECT_TRUE(sameRec(a.rec, Rectangle{static_cast<float>(s.x), 118, 32, 32})) << k;
+        EXPECT_EQ(a.X, strips[k][1]) << k;
+        EXPECT_TRUE(sameRec(a.rec, Rectangle{strips[k][1], 118, 32, 32})) << k;
+        // and the atlas paints the hero where his strips look
+        EXPECT_EQ(a.X, kHeroStrips[k].x) << k;
+        EXPECT_EQ(a.frames, kHeroStrips[k].frames) << k;
     }
-    EXPECT_EQ(pl.anim[1].X, 224);
-    EXPECT_EQ(pl.anim[8].X, 1504);
 
     ASSERT_EQ(pl.quik.size(), 4u);
     ASSERT_EQ(pl.invn.size(), 18u);

@@ -331,6 +331,14 @@ TEST_F(Dungeon2Boss, NeverABossAlreadyBeatenInThisRun) {
         all.insert(bossnum);
     }
     EXPECT_EQ(all.size(), 9u);
+
+    // A list naming every kind cannot happen in a run; the boss is still made, of some kind.
+    bosskillist = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    arenaAt(cnt.x - 12 * b, cnt.y - 9 * b);
+    makeboss();
+    EXPECT_GE(bossnum, 1);
+    EXPECT_LE(bossnum, 9);
+    EXPECT_EQ(levels[0].enm.size(), 1u);
 }
 
 TEST_F(Dungeon2Boss, TheIcemanLoadsItsFourSheetsAfreshEachTime) {

@@ -181,6 +181,34 @@ std::vector<std::string> levelFaults(const x1scr& lev) {
     }
     if (hidden < 1 || hidden > 3) fail("hidden items " + std::to_string(hidden));
 
+    // Decorations: wall pieces hang inside one of their room's walls, reaching 2 px into it,
+    // clear of doorways and of each other; one floor piece per room at most; 5 to 10 flowers.
+    auto near = [](float a, float c) { return std::fabs(a - c) < 1e-3f; };
+    auto hung = [&](const xbgi& d) {
+        const float s = d.rec.width;
+        for (const Rectangle& r : lev.recs) {
+            const bool alongX = d.rec.x >= r.x + b / 4 - 1e-3f && d.rec.x + s <= r.x + r.width - b / 4 + 1e-3f;
+            const bool alongY = d.rec.y >= r.y + b / 4 - 1e-3f && d.rec.y + s <= r.y + r.height - b / 4 + 1e-3f;
+            if (alongX && near(d.rec.y, r.y - 2)) return true;
+            if (alongY && near(d.rec.x, r.x + r.width - s + 2) && d.ro == 90) return true;
+            if (alongX && near(d.rec.y, r.y + r.height - s + 2) && d.ro == 180) return true;
+            if (alongY && near(d.rec.x, r.x - 2) && d.ro == 270) return true;
+        }
+        return false;
+    };
+    for (size_t i = 0; i < lev.bgi2.size(); i++) {
+        const xbgi& d = lev.bgi2[i];
+        if (d.rec.width != d.rec.height || d.rec.width < 5 * b / 8 || d.rec.width >= b + 3 * b / 8 || !hung(d))
+            fail("wall decoration not hung inside a wall");
+        for (const Rectangle& dr : lev.doors)
+            if (CheckCollisionRecs(d.rec, dr)) fail("wall decoration in a doorway");
+        for (size_t j = 0; j < i; j++)
+            if (CheckCollisionRecs(d.rec, lev.bgi2[j].rec)) fail("wall decorations overlap");
+    }
+    if (lev.bgi2.size() > 4 * n) fail("more than four wall decorations per room");
+    if (lev.bgi.size() > n) fail("more than one floor decoration per room");
+    if (lev.flowers.size() < 5 || lev.flowers.size() > 10) fail("flower count " + std::to_string(lev.flowers.size()));
+
     // Reachability on room 0's grid: a cell is open when it is floor and no fixed wall or chest's
     // solid part covers any of it. Moving blocks move on, crates can be pushed or broken.
     Grid g;
@@ -294,6 +322,77 @@ TEST_F(DungeonLevels, RoomZeroAloneBuildsWithoutTeleporterOrStairs) {
         for (const xtile& w : levels[0].walls) fixedWalls += isMoving(w) ? 0 : 1;
         EXPECT_EQ(fixedWalls, 24u);  // the ring of a 5 by 5 room
     }
+}
+
+// Inner-block patterns only in rooms of at least 9 by 9 blocks.
+TEST_F(DungeonLevels, InnerBlocksOnlyInRoomsOfNineByNine) {
+    struct Case {
+        int64_t w, h;
+        bool blocks;
+    };
+    const Case cases[] = {{9, 9, true}, {14, 12, true}, {8, 9, false}, {9, 8, false}, {5, 14, false}};
+    for (const Case& c : cases) {
+        for (uint64_t seed = 1; seed <= 20; seed++) {
+            seedRandom(seed);
+            x1scr lev{};
+            const Rectangle room0{cnt.x - 5 * b / 2, cnt.y - 5 * b / 2, 5 * b, 5 * b};
+            const Rectangle room{room0.x + room0.width, room0.y, static_cast<float>(c.w) * b, static_cast<float>(c.h) * b};
+            lev.recs = {room0, room};
+            xinf inf0{};
+            inf0.vis = true;
+            xinf inf1{};
+            inf1.num = 1;
+            inf1.numW = c.w;
+            inf1.numH = c.h;
+            lev.inf = {inf0, inf1};
+            lev.dbg = {xdbg{}, xdbg{0, dirright}};
+            makeleveltiles(lev);
+            makeinnerbloksetc(lev);
+            int64_t inside = 0;
+            for (const xtile& w : lev.walls)
+                // Room 0's ring stands in the room's first column; inner blocks lie further in.
+                if (!isMoving(w) && CheckCollisionRecs(w.rec, room) && w.rec.x > room.x + 1) inside++;
+            EXPECT_EQ(inside > 0, c.blocks) << c.w << " by " << c.h << " seed " << seed;
+            EXPECT_LE(inside, 4);
+        }
+    }
+}
+
+// From level 4 on a third of the levels get the weapon crate beside the hero; never before.
+TEST_F(DungeonLevels, WeaponCrateFromLevelFour) {
+    int64_t early = 0, late = 0, crates = 0;
+    for (uint64_t seed = 1; seed <= 300; seed++) {
+        seedRandom(seed);
+        freshRun();
+        const int64_t level = static_cast<int64_t>(seed % 10) + 1;
+        levNumDis = level - 1;
+        pl.cnt = cnt;
+        upplayerrec();
+        makelevel();
+        const xweapcrate& wc = levels[0].weapcrate;
+        if (level <= 3) {
+            early++;
+            EXPECT_FALSE(wc.on) << "level " << level;
+            continue;
+        }
+        late++;
+        if (!wc.on) continue;
+        crates++;
+        EXPECT_GE(wc.weapnum, 1);
+        EXPECT_LT(wc.weapnum, static_cast<int64_t>(weap.size()));
+        EXPECT_EQ(wc.i.rec.width, pl.rec.width + 20);
+        EXPECT_EQ(wc.i.rec.height, pl.rec.height + 20);
+        EXPECT_FALSE(CheckCollisionRecs(wc.i.rec, pl.rec));
+        EXPECT_TRUE(checkRecWalls(wc.i.rec));
+        EXPECT_EQ(wc.i.crec.x, wc.i.rec.x);
+        EXPECT_EQ(wc.i.crec.y, wc.i.rec.y + 8);
+        EXPECT_EQ(wc.i.crec.height, wc.i.rec.height - 16);
+        EXPECT_EQ(wc.i.img.x, etc[179].x);
+        EXPECT_EQ(wc.i.img.y, etc[179].y);
+    }
+    EXPECT_GT(early, 0);
+    EXPECT_GT(crates, late / 5);  // about a third
+    EXPECT_LT(crates, late / 2);
 }
 
 // No free floor at all: the chest and the hidden items give up instead of searching forever.

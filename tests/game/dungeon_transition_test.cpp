@@ -3,6 +3,7 @@
 // music; and the chest-to-store rules in detail.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -117,7 +118,17 @@ TEST_F(DungeonTransition, TwelveCallsFromStartUp) {
         }
         EXPECT_FALSE(bosson);
         ASSERT_EQ(levels.size(), 1u);
-        EXPECT_TRUE(hasMsg("entering level " + std::to_string(r.level)));
+        // The greeting: an empty line, the level number, a welcome line, then the bonus if any.
+        size_t at = 0;
+        while (at < msg.size() && msg[at].txt != "entering level " + std::to_string(r.level)) at++;
+        ASSERT_LT(at + 1, msg.size());
+        ASSERT_GT(at, 0u);
+        EXPECT_EQ(msg[at - 1].txt, "");
+        EXPECT_NE(std::find(welcome.begin(), welcome.end(), msg[at + 1].txt), welcome.end()) << msg[at + 1].txt;
+        if (r.bonusMsg) {
+            ASSERT_LT(at + 2, msg.size());
+            EXPECT_EQ(msg[at + 2].txt, "+100 xp cleared all enemies");
+        }
         if (wasBoss) {  // home to the camp, healed, the level track back
             EXPECT_TRUE(baseon);
             EXPECT_TRUE(game::pause);

@@ -75,9 +75,25 @@ TEST_F(QueriesFind, DropSideBoxedInGivesZeroRectangleAndNoEffect) {
     L().walls.push_back(xtile{});
     L().walls.back().rec = {50, 50, 120, 130};  // covers all eight spots
     const Rectangle got = finddropside({100, 100, 20, 30}, 1);
-    EXPECT_TRUE(sameRec(got, {0, 0, 0, 0}));
+    EXPECT_TRUE(sameRec(got, blankRec));
+    EXPECT_TRUE(sameRec(blankRec, {0, 0, 0, 0}));
     EXPECT_TRUE(fx.empty());
     EXPECT_TRUE(msg.empty());
+}
+
+TEST_F(QueriesFind, WeaponCrateIsLeftOutWhenTheHeroIsBoxedIn) {
+    // The crate is dropped beside the hero; with every spot walled off there is nowhere for it.
+    pl.rec = {100, 100, 20, 30};
+    L().walls.push_back(xtile{});
+    L().walls.back().rec = {40, 40, 140, 150};
+    L().weapcrate = xweapcrate{};
+    makeweaponcrate();
+    EXPECT_FALSE(L().weapcrate.on);
+
+    L().walls.clear();
+    makeweaponcrate();
+    EXPECT_TRUE(L().weapcrate.on);
+    EXPECT_GT(L().weapcrate.i.rec.width, 0);
 }
 
 TEST(QueriesFindSpd, StepTowardAPoint) {

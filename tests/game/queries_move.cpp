@@ -130,6 +130,7 @@ TEST_F(QueriesMove, DiagonalSlideNeverEntersAWallOrCrate) {
         heroBeforeCrate(dirright);
         EXPECT_FALSE(checkplayermove(dirright));
         EXPECT_EQ(L().etc[0].dirX, 7.0f);  // the push itself is free along its axis
+        EXPECT_EQ(L().etc[0].dirY, 7.0f);  // and leaves the other axis's speed in place
         slide(0, 3);
         const Rectangle r = L().etc[0].rec;
         EXPECT_TRUE(checkRecWallsChestsEtcSolid(r, 0, 1)) << "crate ended in an obstacle at " << r.x << "," << r.y;

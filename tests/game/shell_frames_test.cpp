@@ -10,18 +10,64 @@
 namespace game {
 namespace {
 
-void startAt(int w, int h) {
-    rltest::SetHeadless(true);
-    rltest::SetScreenSize(w, h);
+// The start values of a new process for what the start-up and the frames read. The tests share
+// one process with the other suites, so each puts these back before it starts and when it ends.
+void freshState() {
     rltest::ReleaseAllInput();
     rltest::SetGamepadConnected(false);
+    rltest::SetFixedFrameTime(1.0f / 60.0f);
+    frames = 0;
+    delta = 0;
+    pause = false;
+    levT = levSecs = levMins = 0;
+    fadeblinkF = 0.7f;
+    fadeblink = false;
+    fadeblinkF2 = 1.0f;
+    fadeblink2 = false;
+    inpL = inpR = mouseoff = false;
+    mouseoffpos = gameCursor = Vector2{};
     controllerINITIAL = false;
-    options = exit = credits = intro = startScreen = endgame = gameover = helpon = charscr = baseon = false;
+    disconnectT = 0;
+    options = exit = credits = intro = startScreen = endgame = gameover = helpon = charscr = false;
+    baseon = exiting = false;
+    scopeon = false;
+    scopeT = 0;
+    scopeZmax = cam2Zorig = 0;
+    // the level sequence and the music, so that start-up builds level 1 to the title track
+    levNumDis = 0;
+    bosson = bosslevon = treasureroom = storeunlocked = false;
+    currentMusic = musicNumPrev = 0;
+    dispMusic = prevMusic = 3;
+    musicon = false;
+    fx.clear();
+    msg.clear();
+    msgT = 0;
+}
+
+void startAt(int w, int h, bool gamepad = false) {
+    freshState();
+    // each start-up appends the atlas tables, as the one start-up of a process would
+    etc.clear(); rocksI.clear(); flowers.clear(); bgilist.clear(); bgilist2.clear();
+    floortiles.clear(); walltiles.clear(); splat.clear(); raylibAnim.clear(); anm.clear();
+    rltest::SetHeadless(true);
+    rltest::SetScreenSize(w, h);
+    rltest::SetGamepadConnected(gamepad);
     seedRandom(1234);
     startup();
 }
 
-TEST(ShellStartup, SizeClassesAndZoomsByScreenHeight) {
+// Whatever a test's outcome, the window is closed and the state put back.
+void finish() {
+    if (IsWindowReady()) shutdown();
+    freshState();
+}
+
+class ShellStartup : public ::testing::Test {
+protected:
+    void TearDown() override { finish(); }
+};
+
+TEST_F(ShellStartup, SizeClassesAndZoomsByScreenHeight) {
     struct Case {
         int h;
         char cls;  // x: xxl, l: xl, g: lrg, m: med
@@ -52,7 +98,7 @@ TEST(ShellStartup, SizeClassesAndZoomsByScreenHeight) {
     }
 }
 
-TEST(ShellStartup, CampZoomAndMenuCameras) {
+TEST_F(ShellStartup, CampZoomAndMenuCameras) {
     const float camp[][2] = {{720, 1.0f}, {1080, 1.5f}, {1440, 2.0f}, {2160, 3.0f}};
     for (const auto &c : camp) {
         int h = static_cast<int>(c[0]);
@@ -87,7 +133,7 @@ TEST(ShellStartup, CampZoomAndMenuCameras) {
     shutdown();
 }
 
-TEST(ShellStartup, LoadsEverythingBeforeTheFirstFrame) {
+TEST_F(ShellStartup, LoadsEverythingBeforeTheFirstFrame) {
     startAt(1920, 1080);
     EXPECT_EQ(frames, 0);
     EXPECT_EQ(renderTarget.texture.width, 1920);
@@ -120,12 +166,9 @@ TEST(ShellStartup, LoadsEverythingBeforeTheFirstFrame) {
     EXPECT_TRUE(audfx.empty());  // released, ready for another start-up
     EXPECT_TRUE(music.empty());
 
-    rltest::SetHeadless(true);
-    rltest::SetGamepadConnected(true);
-    startup();
+    startAt(1920, 1080, true);
     EXPECT_TRUE(controllerINITIAL);
     shutdown();
-    rltest::SetGamepadConnected(false);
 }
 
 // A level in play: no screen shown, the world running.
@@ -138,10 +181,7 @@ protected:
         baseon = false;
         levT = levSecs = levMins = 0;
     }
-    void TearDown() override {
-        rltest::ReleaseAllInput();
-        shutdown();
-    }
+    void TearDown() override { finish(); }
     static void run(int n) {
         for (int i = 0; i < n; i++) frame();
     }
@@ -279,6 +319,30 @@ TEST_F(ShellFrames, PanelTogglesIgnoreTheirScreens) {
     options = exit = credits = intro = startScreen = endgame = gameover = helpon = charscr = false;
 }
 
+TEST_F(ShellFrames, QuickSlotInputIsRefusedWhereItWouldLoseItems) {
+    struct Case {
+        const char *name;
+        bool *flag;
+        bool keys;  // keys 1 to 4 may use quick slots
+        bool dpad;  // the d-pad may
+    };
+    const Case cases[] = {
+        {"level", nullptr, true, true},          {"pause", &pause, true, true},
+        {"charscr", &charscr, true, true},       {"helpon", &helpon, true, true},
+        {"intro", &intro, false, false},         {"startScreen", &startScreen, false, false},
+        {"gameover", &gameover, false, false},   {"endgame", &endgame, false, false},
+        {"hero dead", &pl.gameover, false, false}, {"options", &options, true, false},
+        {"exit", &exit, true, false},            {"credits", &credits, true, false},
+        {"baseon", &baseon, true, false},
+    };
+    for (const Case &c : cases) {
+        if (c.flag) *c.flag = true;
+        EXPECT_EQ(quikinputok(false), c.keys) << c.name;
+        EXPECT_EQ(quikinputok(true), c.dpad) << c.name;
+        if (c.flag) *c.flag = false;
+    }
+}
+
 TEST_F(ShellFrames, TogglesInTheCampLeavePauseAlone) {
     baseon = true;
     pause = true;
@@ -373,12 +437,16 @@ TEST_F(ShellFrames, LostGamepadPausesAndOpensOptionsOnce) {
     rltest::SetGamepadConnected(false);
     rltest::PollInputNow();
 
-    intro = true;  // not reported over the intro
-    run(2);
-    EXPECT_TRUE(controllerINITIAL);
+    // not reported while these are shown; the report waits until they are gone
+    for (bool *screen : {&options, &exit, &credits, &intro, &startScreen, &endgame, &charscr, &helpon}) {
+        *screen = true;
+        run(2);
+        EXPECT_TRUE(controllerINITIAL);
+        EXPECT_EQ(disconnectT, 0);
+        EXPECT_FALSE(pause);
+        *screen = false;
+    }
     EXPECT_FALSE(options);
-    intro = false;
-    pause = false;
     run(1);
     EXPECT_TRUE(options);
     EXPECT_TRUE(pause);

@@ -2,11 +2,27 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "shell/game.h"
 
 namespace game {
 namespace {
+
+// Keeps the globals a test writes and puts them back when it ends, whatever its outcome: the
+// tests share one process with the other suites.
+template <class... T>
+class Keep {
+public:
+    explicit Keep(T &...vars) : refs_(vars...), saved_(vars...) {}
+    ~Keep() { refs_ = saved_; }
+    Keep(const Keep &) = delete;
+    Keep &operator=(const Keep &) = delete;
+
+private:
+    std::tuple<T &...> refs_;
+    std::tuple<T...> saved_;
+};
 
 TEST(ShellRandom, RangesStayInsideTheirBounds) {
     seedRandom(42);
@@ -178,6 +194,7 @@ std::string names(const std::vector<xfx> &list) {
 }
 
 TEST(ShellSweeps, EachKindSweepsItsOwnList) {
+    Keep keep(levels, levNum, fx);
     levels.clear();
     levels.push_back(x1scr{});
     levNum = 0;
@@ -213,7 +230,6 @@ TEST(ShellSweeps, EachKindSweepsItsOwnList) {
     rem(remkindenm);
     EXPECT_EQ(levels[0].enm.size(), 2u);
     for (std::size_t i = 0; i < levels[0].enm.size(); i++) EXPECT_FALSE(levels[0].enm[i].off);
-    levels.clear();
 }
 
 TEST(ShellSweeps, SingleElementRemovalKeepsOrder) {
@@ -233,6 +249,7 @@ TEST(ShellSweeps, SingleElementRemovalKeepsOrder) {
 }
 
 TEST(ShellMessages, AdmsgAppendsWhateverTheThrottle) {
+    Keep keep(msg, msgT);
     msg.clear();
     msgT = fps;  // the throttle is the sender's business
     admsg("one", RED);

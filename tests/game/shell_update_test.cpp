@@ -1,12 +1,30 @@
 // The camera update and the ageing of effects, called directly.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "shell/game.h"
 
 namespace game {
 namespace {
 
+// Keeps the globals a test writes and puts them back when it ends, whatever its outcome: the
+// tests share one process with the other suites.
+template <class... T>
+class Keep {
+public:
+    explicit Keep(T &...vars) : refs_(vars...), saved_(vars...) {}
+    ~Keep() { refs_ = saved_; }
+    Keep(const Keep &) = delete;
+    Keep &operator=(const Keep &) = delete;
+
+private:
+    std::tuple<T &...> refs_;
+    std::tuple<T...> saved_;
+};
+
 TEST(ShellCams, ViewAndCullingRectanglesFollowTheHero) {
+    Keep keep(scrWF32, scrHF32, cnt, pl.cnt, cam2, camBase, screenBordRec, drawRec, scopeon, cam2Zorig);
     scrWF32 = 1920;
     scrHF32 = 1080;
     cnt = Vector2{960, 540};
@@ -31,6 +49,8 @@ TEST(ShellCams, ViewAndCullingRectanglesFollowTheHero) {
 }
 
 TEST(ShellCams, ScopeZoomsOutHoldsAndReturnsExactly) {
+    Keep keep(scrWF32, scrHF32, pl.cnt, cam2, camBase, screenBordRec, drawRec, scopeon, scopeT, scopeZmax,
+              cam2Zorig);
     scrWF32 = 1920;
     scrHF32 = 1080;
     pl.cnt = Vector2{0, 0};
@@ -70,10 +90,10 @@ TEST(ShellCams, ScopeZoomsOutHoldsAndReturnsExactly) {
     EXPECT_EQ(cam2.zoom, 2.0f);  // stops exactly at the zoom it left
     cams();
     EXPECT_EQ(cam2.zoom, 2.0f);
-    cam2Zorig = 0;
 }
 
 TEST(ShellEffects, AgeingRetiresOldEffectsAndSweepsRetiredOnes) {
+    Keep keep(fx);
     fx.clear();
     fx.resize(4);
     fx[0].clearT = fps * 60;  // reaches the limit now
@@ -96,7 +116,6 @@ TEST(ShellEffects, AgeingRetiresOldEffectsAndSweepsRetiredOnes) {
     upfxclear();
     ASSERT_EQ(fx.size(), 1u);
     EXPECT_EQ(fx[0].clearT, 2);
-    fx.clear();
 }
 
 }  // namespace

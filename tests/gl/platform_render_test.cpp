@@ -372,6 +372,16 @@ TEST(PlatformRender, SmallerSizeWhileFullscreenIsLetterboxed) {
     EndDrawing();
     EXPECT_NEAR(GetMousePosition().x, 640, 2);
     EXPECT_NEAR(GetMousePosition().y, 400, 2);
+    // ... and placing the pointer goes the other way: the warp's own motion event reads back
+    // as the logical position asked for.
+    SetMousePosition(320, 200);
+    for (int i = 0; i < 3; ++i) {
+        BeginDrawing();
+        EndDrawing();
+        SDL_Delay(20);
+    }
+    EXPECT_NEAR(GetMousePosition().x, 320, 2);
+    EXPECT_NEAR(GetMousePosition().y, 200, 2);
 
     Image shot(path);
     ASSERT_NE(shot.s, nullptr);

@@ -27,9 +27,24 @@ SDL_Color pixelAt(const char *path, int x, int y) {
     return c;
 }
 
-TEST(ShellWindow, StartsRunsFramesAndClosesOnRequest) {
+// Closes the window whatever the outcome, so that the next test can open its own.
+class ShellWindow : public ::testing::Test {
+protected:
+    void TearDown() override {
+        if (IsWindowReady()) shutdown();
+        rltest::ReleaseAllInput();
+        options = intro = pause = false;
+    }
+};
+
+TEST_F(ShellWindow, StartsRunsFramesAndClosesOnRequest) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     rltest::SetHeadless(false);
+    rltest::ReleaseAllInput();
+    // as a new process starts: level 1 is built, no panel is open
+    levNumDis = 0;
+    bosson = treasureroom = false;
+    options = exit = credits = intro = startScreen = endgame = gameover = helpon = charscr = baseon = false;
     startup();
     ASSERT_TRUE(IsWindowReady());
     EXPECT_TRUE(IsWindowFullscreen());

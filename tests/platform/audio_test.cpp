@@ -166,6 +166,13 @@ TEST_F(Audio, MusicNotFedFallsSilentAndResumesWhereItWas) {
     ASSERT_NE(m.id, 0u);
     EXPECT_TRUE(m.looping);
     PlayMusicStream(m);
+    // Music switched off: started but never fed, it never sounds, not even for a frame.
+    for (int frame = 0; frame < 3; ++frame) {
+        SDL_Delay(80);
+        endFrame();
+    }
+    EXPECT_TRUE(Mix_PausedMusic());
+    EXPECT_LT(Mix_GetMusicPosition(nullptr), 0.1);
     for (int frame = 0; frame < 30; ++frame) {  // fed for half a second
         UpdateMusicStream(m);
         endFrame();
