@@ -1,5 +1,6 @@
 // The boss level and its boss, and the hall-and-side-rooms layout it shares with the treasure
 // room.
+#include "dungeon/build_util.h"
 #include "shell/game.h"
 
 namespace game {
@@ -10,16 +11,7 @@ namespace {
 
 constexpr int64_t kSideRoomTries = 100;
 
-template <typename T>
-T anyOf(const std::vector<T>& v) {
-    if (v.empty()) return T{};
-    return v[static_cast<size_t>(rInt(0, static_cast<int64_t>(v.size())))];
-}
-
-Rectangle stripFrame0(int64_t k) {
-    if (k < 0 || static_cast<size_t>(k) >= anm.size()) return Rectangle{};
-    return anm[static_cast<size_t>(k)].rec;
-}
+Rectangle stripFrame0(int64_t k) { return entryor(anm, k).rec; }
 
 xtile specialtile(float x, float y, float fade, bool wall) {
     xtile t{};
@@ -154,7 +146,7 @@ void makespecialdecor() {
         return;
     const Rectangle R0 = levels[static_cast<size_t>(levNum)].recs[0];
     if (!bgilist.empty()) {
-        xbgi d = anyOf(bgilist);
+        xbgi d = pickany(bgilist);
         const float s = rF32(b2, b4);
         d.rec = Rectangle{R0.x + b / 2 + rF32(0, 1) * (R0.width - b - s), R0.y + b / 2 + rF32(0, 1) * (R0.height - b - s), s, s};
         d.fd = 1;
@@ -165,7 +157,7 @@ void makespecialdecor() {
         const Vector2 p = findRanCnt();
         const float s = rF32(be3, b / 2);
         xbgi f{};
-        f.img = anyOf(flowers);
+        f.img = pickany(flowers);
         f.rec = Rectangle{p.x - s / 2, p.y - s / 2, s, s};
         levels[static_cast<size_t>(levNum)].flowers.push_back(f);
     }
@@ -177,8 +169,8 @@ void placeherospecial(Rectangle R0) {
 }
 
 void makebosslev() {
-    floortile = anyOf(floortiles);
-    walltile = anyOf(walltiles);
+    floortile = pickany(floortiles);
+    walltile = pickany(walltiles);
     x1scr lev{};
     SpecialLayout L{};
     L.hallW[0] = 17, L.hallW[1] = 24, L.hallH[0] = 12, L.hallH[1] = 18;
@@ -195,7 +187,7 @@ void makebosslev() {
             xtile w{};
             w.nm = "water";
             w.img = stripFrame0(0);
-            w.img2 = anyOf(splat);
+            w.img2 = pickany(splat);
             w.color = DARKBLUE;
             w.fade = rF32(0.2f, 0.5f);
             w.rec = Rectangle{r.x + b + rF32(0, r.width - b3), r.y + b + rF32(0, r.height - b3), b, b};

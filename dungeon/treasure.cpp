@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "dungeon/build_util.h"
 #include "shell/game.h"
 
 namespace game {
@@ -21,11 +22,6 @@ constexpr int64_t kOres[5] = {38, 39, 40, 41, 42};  // gold, silver, bronze, lea
 // Enemy kinds of the challenges, by their index in enmlist.
 constexpr int64_t kRedbomb = 2, kRedantenna = 4, kBalloon = 5, kFly = 12, kFlamehead = 13, kCarrot = 17,
                   kRobot = 18, kBush = 21, kSpike = 24;
-
-Rectangle anyrec(const std::vector<Rectangle>& v) {
-    if (v.empty()) return Rectangle{};
-    return v[static_cast<size_t>(rInt(0, static_cast<int64_t>(v.size())))];
-}
 
 bool oneOf(const std::string& nm, std::initializer_list<const char*> names) {
     for (const char* n : names)
@@ -126,8 +122,8 @@ xchst treasurechest(Rectangle room) {
 
 // Steps 1 to 10 of the room: everything but the stairs. Leaves the room as the current level.
 void buildtreasureroom() {
-    floortile = anyrec(floortiles);
-    walltile = anyrec(walltiles);
+    floortile = pickany(floortiles);
+    walltile = pickany(walltiles);
     x1scr lev{};
     SpecialLayout L{};
     L.hallW[0] = 20, L.hallW[1] = 28, L.hallH[0] = 15, L.hallH[1] = 22;
