@@ -142,15 +142,15 @@ bool addspecialetc(x1scr& lev, xtile t) {
 }
 
 void makespecialdecor() {
-    if (levNum < 0 || static_cast<size_t>(levNum) >= levels.size() || levels[static_cast<size_t>(levNum)].recs.empty())
-        return;
-    const Rectangle R0 = levels[static_cast<size_t>(levNum)].recs[0];
+    x1scr* lev = curLevel();
+    if (lev == nullptr || lev->recs.empty()) return;
+    const Rectangle R0 = lev->recs[0];
     if (!bgilist.empty()) {
         xbgi d = pickany(bgilist);
         const float s = rF32(b2, b4);
         d.rec = Rectangle{R0.x + b / 2 + rF32(0, 1) * (R0.width - b - s), R0.y + b / 2 + rF32(0, 1) * (R0.height - b - s), s, s};
         d.fd = 1;
-        levels[static_cast<size_t>(levNum)].bgi.push_back(d);
+        lev->bgi.push_back(d);
     }
     const int64_t n = rInt(2, 9);
     for (int64_t i = 0; i < n; i++) {
@@ -159,7 +159,7 @@ void makespecialdecor() {
         xbgi f{};
         f.img = pickany(flowers);
         f.rec = Rectangle{p.x - s / 2, p.y - s / 2, s, s};
-        levels[static_cast<size_t>(levNum)].flowers.push_back(f);
+        lev->flowers.push_back(f);
     }
 }
 
@@ -183,31 +183,19 @@ void makebosslev() {
     placeherospecial(lev.recs[0]);
     for (size_t i = 0; i < lev.recs.size(); i++) {
         const Rectangle r = lev.recs[i];
-        if (roll12() > 10) {
-            xtile w{};
-            w.nm = "water";
-            w.img = stripFrame0(0);
-            w.img2 = pickany(splat);
-            w.color = DARKBLUE;
-            w.fade = rF32(0.2f, 0.5f);
-            w.rec = Rectangle{r.x + b + rF32(0, r.width - b3), r.y + b + rF32(0, r.height - b3), b, b};
-            w.rec2 = Rectangle{w.rec.x - b / 2, w.rec.y - b / 2, w.rec.width + b, w.rec.height + b};
-            w.cnt = makecnt(w.rec);
-            addspecialetc(lev, w);
-        }
+        if (roll12() > 10) addspecialetc(lev, watertile(r));
         if (roll12() > 10) addspecialetc(lev, specialtrap(r, false));
         if (roll12() > 10) addspecialetc(lev, specialtrap(r, true));
     }
 
     levels.push_back(std::move(lev));
     makespecialdecor();
-    placeherospecial(levels[static_cast<size_t>(levNum)].recs[0]);
 }
 
 void makeboss() {
-    if (levNum < 0 || static_cast<size_t>(levNum) >= levels.size() || levels[static_cast<size_t>(levNum)].recs.empty())
-        return;
-    const Rectangle R0 = levels[static_cast<size_t>(levNum)].recs[0];
+    x1scr* lev = curLevel();
+    if (lev == nullptr || lev->recs.empty()) return;
+    const Rectangle R0 = lev->recs[0];
 
     // A boss already beaten in this run never comes back. A run beats at most three, so one is
     // always free; should the list ever name all nine, any kind will do rather than draw forever.
@@ -217,7 +205,7 @@ void makeboss() {
         for (size_t i = 0; i < bosskillist.size(); i++) killed = killed || bosskillist[i] == k;
         if (!killed) free.push_back(k);
     }
-    bossnum = free.empty() ? rInt(1, 10) : free[static_cast<size_t>(rInt(0, static_cast<int64_t>(free.size())))];
+    bossnum = free.empty() ? rInt(1, 10) : pickany(free);
 
     xenm e{};
     e.xp = 500;
@@ -340,7 +328,7 @@ void makeboss() {
     if (bossnum == 9) e.crec = e.rec;
 
     boss = e;
-    levels[static_cast<size_t>(levNum)].enm.push_back(std::move(e));
+    lev->enm.push_back(std::move(e));
 }
 
 }  // namespace game

@@ -8,10 +8,7 @@ namespace {
 
 constexpr int64_t kWallDecoTries = 100;
 
-x1scr& current() { return levels[static_cast<size_t>(levNum)]; }
-
-bool clearOfWallDecos(Rectangle rec) {
-    const std::vector<xbgi>& list = current().bgi2;
+bool clearOfWallDecos(Rectangle rec, const std::vector<xbgi>& list) {
     for (size_t i = 0; i < list.size(); i++)
         if (CheckCollisionRecs(rec, list[i].rec)) return false;
     return true;
@@ -20,15 +17,16 @@ bool clearOfWallDecos(Rectangle rec) {
 }  // namespace
 
 void makebgi() {
-    if (levNum < 0 || static_cast<size_t>(levNum) >= levels.size()) return;
-    for (size_t i = 0; i < current().recs.size(); i++) {
-        const Rectangle r = current().recs[i];
+    x1scr* lev = curLevel();
+    if (lev == nullptr) return;
+    for (size_t i = 0; i < lev->recs.size(); i++) {
+        const Rectangle r = lev->recs[i];
         if (roll6() > 3 && !bgilist.empty()) {
             const float s = rF32(b + b / 2, b2);
             xbgi d = pickany(bgilist);
             d.rec = Rectangle{r.x + b / 2 + rF32(0, r.width - (b + s)), r.y + b / 2 + rF32(0, r.height - (b + s)), s, s};
             d.fd = 1;
-            current().bgi.push_back(d);
+            lev->bgi.push_back(d);
         }
 
         if (bgilist2.empty()) continue;
@@ -47,9 +45,9 @@ void makebgi() {
                 case dirdown: d.rec = Rectangle{alongX, r.y + r.height - s + 2, s, s}; d.ro = 180; break;
                 default: d.rec = Rectangle{r.x - 2, alongY, s, s}; d.ro = 270; break;
             }
-            if (!checkRecDoors(d.rec) || !clearOfWallDecos(d.rec)) continue;
+            if (!checkRecDoors(d.rec) || !clearOfWallDecos(d.rec, lev->bgi2)) continue;
             d.fd = 1;
-            current().bgi2.push_back(d);
+            lev->bgi2.push_back(d);
             placed++;
         }
     }
@@ -64,7 +62,7 @@ void makebgi() {
         f.rec = Rectangle{c.x - s / 2, c.y - s / 2, s, s};
         f.fd = 0;
         f.ro = 0;
-        current().flowers.push_back(f);
+        lev->flowers.push_back(f);
     }
 }
 

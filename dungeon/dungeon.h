@@ -14,6 +14,12 @@ namespace game {
 // A level transition empties the list and appends the new level.
 extern std::vector<x1scr> levels;
 extern int64_t levNum;  // always 0
+// The current level, or nullptr before the first level is built. Not to be held across a call
+// that rebuilds the level list.
+inline x1scr* curLevel() {
+    if (levNum < 0 || static_cast<size_t>(levNum) >= levels.size()) return nullptr;
+    return &levels[static_cast<size_t>(levNum)];
+}
 extern Rectangle floortile;  // atlas source of this level's floor picture
 extern Rectangle walltile;   // atlas source of this level's wall picture
 extern int64_t exitRoomNum;   // room holding the exit stairs
@@ -56,6 +62,7 @@ void makerocks();
 void makemushroomsink();             // mushrooms, scroll paper and ink
 bool makeexit();                     // false when no room could take the stairs
 void makeweaponcrate();
+xtile watertile(Rectangle room);     // a pool somewhere in room, not yet checked for a free place
 
 // The special levels.
 void makebosslev();

@@ -117,7 +117,8 @@ Rectangle grown(Rectangle r, float g) { return Rectangle{r.x - g, r.y - g, r.wid
 }  // namespace
 
 void makeenemies() {
-    if (levNum < 0 || static_cast<size_t>(levNum) >= levels.size()) return;
+    x1scr* lev = curLevel();
+    if (lev == nullptr) return;
     if (enmlist.size() < 25) return;  // the catalogue is built at start-up, before any level
 
     int64_t wanted = enemyBase(levNumDis) + rInt(0, 6);
@@ -137,8 +138,8 @@ void makeenemies() {
         if (!found) continue;
         e.rec = spot;
         e.cnt = makecnt(spot);
-        levels[static_cast<size_t>(levNum)].enm.push_back(std::move(e));
-        levels[static_cast<size_t>(levNum)].enNum++;
+        lev->enm.push_back(std::move(e));
+        lev->enNum++;
         placed++;
     }
 }
@@ -199,9 +200,9 @@ void enemyhitbox(xenm& e) {
 }
 
 void makenemcollisrecs() {
-    if (levNum < 0 || static_cast<size_t>(levNum) >= levels.size()) return;
-    for (size_t i = 0; i < levels[static_cast<size_t>(levNum)].enm.size(); i++)
-        enemyhitbox(levels[static_cast<size_t>(levNum)].enm[i]);
+    x1scr* lev = curLevel();
+    if (lev == nullptr) return;
+    for (size_t i = 0; i < lev->enm.size(); i++) enemyhitbox(lev->enm[i]);
 }
 
 }  // namespace game

@@ -104,20 +104,6 @@ void crate(x1scr& lev, Rectangle r) {
     lev.etc.push_back(std::move(t));
 }
 
-void water(x1scr& lev, Rectangle r) {
-    xtile t{};
-    t.nm = "water";
-    t.img = entryor(anm, 0).rec;
-    t.img2 = pickany(splat);
-    t.color = DARKBLUE;
-    t.fade = rF32(0.2f, 0.5f);
-    t.rec = blockAt(r.x + b + rF32(0, r.width - b3), r.y + b + rF32(0, r.height - b3));
-    t.rec2 = Rectangle{t.rec.x - b / 2, t.rec.y - b / 2, t.rec.width + b, t.rec.height + b};
-    if (!freeInner(t.rec, lev)) return;
-    t.cnt = makecnt(t.rec);
-    lev.etc.push_back(std::move(t));
-}
-
 void trap(x1scr& lev, Rectangle r, bool flame) {
     xtile t{};
     t.nm = flame ? "flametrap" : "spiketrap";
@@ -151,13 +137,26 @@ void teleporter(x1scr& lev) {
 
 }  // namespace
 
+xtile watertile(Rectangle room) {
+    xtile t{};
+    t.nm = "water";
+    t.img = entryor(anm, 0).rec;
+    t.img2 = pickany(splat);
+    t.color = DARKBLUE;
+    t.fade = rF32(0.2f, 0.5f);
+    t.rec = blockAt(room.x + b + rF32(0, room.width - b3), room.y + b + rF32(0, room.height - b3));
+    t.rec2 = Rectangle{t.rec.x - b / 2, t.rec.y - b / 2, t.rec.width + b, t.rec.height + b};
+    t.cnt = makecnt(t.rec);
+    return t;
+}
+
 void makeinnerbloksetc(x1scr& lev) {
     for (size_t i = 0; i < lev.recs.size(); i++) {
         const Rectangle r = lev.recs[i];
         if (i < lev.inf.size() && lev.inf[i].numW > 8 && lev.inf[i].numH > 8) innerBlocks(lev, r);
         if (roll6() > 4) movingBlock(lev, r);
         crate(lev, r);
-        if (rInt(0, 6) == 5) water(lev, r);
+        if (rInt(0, 6) == 5) addspecialetc(lev, watertile(r));
         if (rInt(0, 6) == 5) trap(lev, r, false);
         if (rInt(0, 6) == 5) trap(lev, r, true);
     }

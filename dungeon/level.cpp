@@ -10,8 +10,6 @@ namespace {
 
 constexpr int64_t kLevelRebuilds = 1000;
 
-bool haveLevel() { return levNum >= 0 && static_cast<size_t>(levNum) < levels.size(); }
-
 void growMushroomPatch() {
     for (size_t i = 0; i < base.nm.size() && i < base.unlock.size(); i++)
         if (base.nm[i] == "mushroom patch" && base.unlock[i] && mushroomTimer < mushroomTimerMax) mushroomTimer++;
@@ -20,8 +18,9 @@ void growMushroomPatch() {
 // The items the hero left in the level's first chest go to the store room; the ones the game
 // put there stay with the level. Returns true when anything moved.
 bool chestToStore() {
-    if (!haveLevel() || levels[static_cast<size_t>(levNum)].chst.empty()) return false;
-    std::vector<xitm>& slots = levels[static_cast<size_t>(levNum)].chst[0].itm;
+    x1scr* lev = curLevel();
+    if (lev == nullptr || lev->chst.empty()) return false;
+    std::vector<xitm>& slots = lev->chst[0].itm;
     bool moved = false;
     for (size_t s = 0; s < slots.size(); s++) {
         if (slots[s].nm.empty() || slots[s].noChestMove) continue;
@@ -117,7 +116,7 @@ void makelevel() {
     for (size_t i = 0; i < pl.invn.size(); i++) pl.invn[i].noChestMove = false;
 
     // 4. Clearing bonus.
-    if (levNumDis > 0 && haveLevel() && levels[static_cast<size_t>(levNum)].enNum == 0 && !bosson) {
+    if (levNumDis > 0 && curLevel() != nullptr && curLevel()->enNum == 0 && !bosson) {
         pl.xp += 100;
         xpadded = true;
     }
@@ -188,7 +187,7 @@ void makelevel() {
     levSecs = 0;
 
     // 11. Weapon crate, from level 4 on (the boss level, still numbered 11 here, included).
-    if (levNumDis > 3 && !treasureroom && roll12() > 8 && haveLevel()) {
+    if (levNumDis > 3 && !treasureroom && roll12() > 8 && curLevel() != nullptr) {
         makeweaponcrate();
         playfx(117);
     }

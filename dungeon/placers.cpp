@@ -12,10 +12,6 @@ constexpr int64_t kRockTries = 100;
 constexpr int64_t kFloorItemAttempts = 100;
 constexpr int64_t kExitTries = 100;
 
-x1scr& current() { return levels[static_cast<size_t>(levNum)]; }
-
-bool haveLevel() { return levNum >= 0 && static_cast<size_t>(levNum) < levels.size(); }
-
 // One switch attempt in room `room` of lev; appended when the place is free.
 void trySwitch(x1scr& lev, int64_t room) {
     xtile t{};
@@ -34,13 +30,13 @@ void trySwitch(x1scr& lev, int64_t room) {
     lev.etc.push_back(std::move(t));
 }
 
-// A floor item at a random free spot of the current level, if the spot is clear.
-bool placeFloorItem(xitm it) {
+// A floor item at a random free spot of level lev (the current one), if the spot is clear.
+bool placeFloorItem(x1scr& lev, xitm it) {
     it.notquick = true;
     it.cnt = findRanCnt();
     it.rec = Rectangle{it.cnt.x - b / 4, it.cnt.y - b / 4, b / 2, b / 2};
     if (!checkRecWalls(it.rec) || !checkRecEtc(it.rec) || CheckCollisionRecs(it.rec, pl.rec)) return false;
-    current().itm.push_back(std::move(it));
+    lev.itm.push_back(std::move(it));
     return true;
 }
 
@@ -66,10 +62,11 @@ void makeswitchesTreasureRoom(x1scr& lev, int64_t num2) {
 }
 
 void makerocks() {
-    if (!haveLevel()) return;
-    for (size_t i = 0; i < current().recs.size(); i++) {
+    x1scr* lev = curLevel();
+    if (lev == nullptr) return;
+    for (size_t i = 0; i < lev->recs.size(); i++) {
         if (roll6() != 6) continue;
-        const Rectangle r = current().recs[i];
+        const Rectangle r = lev->recs[i];
         for (int64_t t = 0; t < kRockTries; t++) {
             const float s = rF32(b * 7 / 8, b + b * 3 / 4);
             const Rectangle rec{r.x + b / 2 + rF32(0, r.width - s - b), r.y + b / 2 + rF32(0, r.height - s - b), s, s};
@@ -80,31 +77,32 @@ void makerocks() {
             rock.rec = rec;
             rock.color = WHITE;
             rock.fade = 1;
-            current().etc.push_back(std::move(rock));
+            lev->etc.push_back(std::move(rock));
             break;
         }
     }
 }
 
 void makemushroomsink() {
-    if (!haveLevel() || itmlist.size() <= 112) return;
+    x1scr* lev = curLevel();
+    if (lev == nullptr || itmlist.size() <= 112) return;
     const int64_t mushrooms = rInt(2, 8);
     int64_t placed = 0;
     for (int64_t a = 0; a < kFloorItemAttempts && placed < mushrooms; a++)
-        if (placeFloorItem(itmlist[static_cast<size_t>(rInt(105, 111))])) placed++;
+        if (placeFloorItem(*lev, itmlist[static_cast<size_t>(rInt(105, 111))])) placed++;
     const int64_t materials = rInt(1, 5);
     placed = 0;
     for (int64_t a = 0; a < kFloorItemAttempts && placed < materials; a++)
-        if (placeFloorItem(itmlist[flipcoin() ? 111 : 112])) placed++;
+        if (placeFloorItem(*lev, itmlist[flipcoin() ? 111 : 112])) placed++;
 }
 
 bool makeexit() {
-    if (!haveLevel()) return false;
     // Never in room 0: a level that is only room 0 cannot hold the stairs.
-    if (current().recs.size() < 2) return false;
+    x1scr* lev = curLevel();
+    if (lev == nullptr || lev->recs.size() < 2) return false;
     for (int64_t t = 0; t < kExitTries; t++) {
-        const int64_t room = ranroom(current().recs, 1);
-        const Rectangle r = current().recs[static_cast<size_t>(room)];
+        const int64_t room = ranroom(lev->recs, 1);
+        const Rectangle r = lev->recs[static_cast<size_t>(room)];
         const Rectangle rec{r.x + r.width / 2 - b / 2, r.y + r.height / 2 - b / 2, b, b};
         if (!checkRecWalls(rec) || !checkRecEtc(rec) || !checkRecChests(rec)) continue;
         exitRoomNum = room;
@@ -112,14 +110,15 @@ bool makeexit() {
         st.nm = "stairs";
         st.img = entryor(etc, 147);
         st.rec = rec;
-        current().etc.push_back(std::move(st));
+        lev->etc.push_back(std::move(st));
         return true;
     }
     return false;
 }
 
 void makeweaponcrate() {
-    if (!haveLevel()) return;
+    x1scr* lev = curLevel();
+    if (lev == nullptr) return;
     xweapcrate wc{};
     wc.weapnum = weap.size() > 1 ? rInt(1, static_cast<int64_t>(weap.size())) : 1;  // never the kitchen knife
     wc.i.img = entryor(etc, 179);
@@ -130,7 +129,7 @@ void makeweaponcrate() {
     if (wc.i.rec.width <= 0 || wc.i.rec.height <= 0) return;
     wc.i.crec = Rectangle{wc.i.rec.x, wc.i.rec.y + 8, wc.i.rec.width, wc.i.rec.height - 16};
     wc.on = true;
-    current().weapcrate = wc;
+    lev->weapcrate = wc;
 }
 
 }  // namespace game

@@ -52,7 +52,7 @@ void makelevelrooms(x1scr& lev) {
         int64_t parent = 0;
         int64_t pw = w0, ph = h0;
         if (lev.recs.size() > 1) {
-            parent = rInt(0, static_cast<int64_t>(lev.recs.size()));
+            parent = ranroom(lev.recs);
             pw = static_cast<int64_t>(lev.recs[static_cast<size_t>(parent)].width / b);
             ph = static_cast<int64_t>(lev.recs[static_cast<size_t>(parent)].height / b);
         }

@@ -53,9 +53,9 @@ void addtraps(x1scr& lev) {
     const int64_t target = rInt(10, 21);
     int64_t placed = 0;
     for (int64_t t = 0; t < kTrapTries && placed < target; t++) {
-        size_t room = static_cast<size_t>(rInt(0, static_cast<int64_t>(lev.recs.size())));
+        int64_t room = ranroom(lev.recs);
         if (roll6() > 2) room = 0;
-        const Rectangle r = lev.recs[room];
+        const Rectangle r = lev.recs[static_cast<size_t>(room)];
         if (flipcoin() && addspecialetc(lev, specialtrap(r, false))) placed++;
         if (flipcoin() && addspecialetc(lev, specialtrap(r, true))) placed++;
     }
@@ -98,7 +98,7 @@ std::vector<xitm> treasureitems() {
     std::vector<xitm> slots(4);
     if (pool.empty()) return slots;  // no catalogue at all: four empty slots
     for (size_t s = 0; s < slots.size(); s++) {
-        xitm it = itmlist[static_cast<size_t>(pool[static_cast<size_t>(rInt(0, static_cast<int64_t>(pool.size())))])];
+        xitm it = itmlist[static_cast<size_t>(pickany(pool))];
         if (oneOf(it.nm, {"gold", "silver", "platinum", "bronze", "lead"}))
             it.numof = rInt(40, 71);
         else if (oneOf(it.nm, {"beetroot", "honeycomb", "bomb", "soda", "jar of gas", "jar of blood", "pistol",
@@ -165,7 +165,6 @@ void buildtreasureroom() {
     lev.chst.push_back(treasurechest(lev.recs.back()));
     levels.push_back(std::move(lev));
     makespecialdecor();
-    placeherospecial(levels[static_cast<size_t>(levNum)].recs[0]);
 }
 
 }  // namespace

@@ -276,6 +276,19 @@ void applyTarget() {
     }
 }
 
+// Drawing goes back to the screen.
+void targetScreen() {
+    G.textureMode = false;
+    G.targetFbo = 0;
+    applyTarget();
+}
+
+// Positions are screen positions again.
+void resetCamera() {
+    G.mode2D = false;
+    G.camera = rlinternal::Affine{1, 0, 0, 1, 0, 0};
+}
+
 std::vector<unsigned char> readPixels(int w, int h, bool opaque) {
     std::vector<unsigned char> px(static_cast<size_t>(w) * h * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -386,13 +399,10 @@ void gfxShutdown() {
 }
 
 void gfxBeginFrame() {
-    G.mode2D = false;
-    G.camera = Affine{1, 0, 0, 1, 0, 0};
+    resetCamera();
     if (!glActive()) return;
     flush();
-    G.textureMode = false;
-    G.targetFbo = 0;
-    applyTarget();
+    targetScreen();
 }
 
 void gfxEndFrame() {
@@ -471,9 +481,7 @@ void EndDrawing(void) {
     if (glActive()) {
         // The frame ends on the screen whatever mode the caller left open.
         flush();
-        G.textureMode = false;
-        G.targetFbo = 0;
-        applyTarget();
+        targetScreen();
     }
     rlinternal::gfxEndFrame();
     rlinternal::frameEnd();
@@ -500,10 +508,7 @@ void BeginMode2D(Camera2D camera) {
     G.camera = rlinternal::cameraAffine(camera);
 }
 
-void EndMode2D(void) {
-    G.mode2D = false;
-    G.camera = rlinternal::Affine{1, 0, 0, 1, 0, 0};
-}
+void EndMode2D(void) { resetCamera(); }
 
 void BeginTextureMode(RenderTexture2D target) {
     if (!glActive() || target.id == 0) return;
@@ -514,18 +519,14 @@ void BeginTextureMode(RenderTexture2D target) {
     G.targetH = target.texture.height;
     applyTarget();
     // raylib resets the modelview here too
-    G.mode2D = false;
-    G.camera = rlinternal::Affine{1, 0, 0, 1, 0, 0};
+    resetCamera();
 }
 
 void EndTextureMode(void) {
     if (!glActive() || !G.textureMode) return;
     flush();
-    G.textureMode = false;
-    G.targetFbo = 0;
-    applyTarget();
-    G.mode2D = false;
-    G.camera = rlinternal::Affine{1, 0, 0, 1, 0, 0};
+    targetScreen();
+    resetCamera();
 }
 
 void BeginShaderMode(Shader shader) {
@@ -670,9 +671,7 @@ void UnloadRenderTexture(RenderTexture2D target) {
     if (G.batchTexture == target.texture.id || G.targetFbo == target.id) flush();
     if (G.targetFbo == target.id) {
         // The target in use goes away: fall back to the screen.
-        G.textureMode = false;
-        G.targetFbo = 0;
-        applyTarget();
+        targetScreen();
     }
     GLuint fbo = target.id, tex = target.texture.id;
     glDeleteFramebuffers(1, &fbo);

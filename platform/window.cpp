@@ -213,6 +213,18 @@ void screenToWindow(float &x, float &y) {
     y = py * static_cast<float>(wh) / dh;
 }
 
+namespace {
+
+// A mouse event's position, from window pixels to the logical screen pixel it falls in.
+void mouseToScreen(Sint32 &px, Sint32 &py) {
+    float x = static_cast<float>(px), y = static_cast<float>(py);
+    windowToScreen(x, y);
+    px = static_cast<Sint32>(std::floor(x));
+    py = static_cast<Sint32>(std::floor(y));
+}
+
+}  // namespace
+
 void tracef(int level, const char *fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
@@ -258,21 +270,13 @@ void frameEnd() {
                 gfxScreenResized();
             }
             break;
-        case SDL_MOUSEMOTION: {
-            float x = static_cast<float>(ev.motion.x), y = static_cast<float>(ev.motion.y);
-            windowToScreen(x, y);
-            ev.motion.x = static_cast<Sint32>(std::floor(x));
-            ev.motion.y = static_cast<Sint32>(std::floor(y));
+        case SDL_MOUSEMOTION:
+            mouseToScreen(ev.motion.x, ev.motion.y);
             break;
-        }
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            float x = static_cast<float>(ev.button.x), y = static_cast<float>(ev.button.y);
-            windowToScreen(x, y);
-            ev.button.x = static_cast<Sint32>(std::floor(x));
-            ev.button.y = static_cast<Sint32>(std::floor(y));
+        case SDL_MOUSEBUTTONUP:
+            mouseToScreen(ev.button.x, ev.button.y);
             break;
-        }
         default:
             break;
         }

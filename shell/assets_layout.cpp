@@ -35,14 +35,18 @@ constexpr const char *labelsmerged[] = {"1280 x 720",  "1280 x 800",  "1440 x 90
                                         "1760 x 990",  "1680 x 1050", "1920 x 1080", "1920 x 1200",
                                         "2560 x 1440", "2560 x 1600", "3840 x 2160", "3840 x 2400"};
 
-std::int64_t reswidth(const std::string &label) {
+// The number written at label[from], up to the first non-digit.
+std::int64_t digitsat(const std::string &label, std::size_t from) {
     std::int64_t v = 0;
-    for (char c : label) {
+    for (std::size_t i = from; i < label.size(); i++) {
+        const char c = label[i];
         if (c < '0' || c > '9') break;
         v = v * 10 + (c - '0');
     }
     return v;
 }
+
+std::int64_t reswidth(const std::string &label) { return digitsat(label, 0); }
 
 bool inlist(const std::vector<std::string> &list) {
     for (const std::string &l : list)
@@ -57,13 +61,7 @@ Rectangle centredsquare(Vector2 c, float side) { return Rectangle{c.x - side / 2
 std::int64_t resheight(const std::string &label) {
     const std::size_t at = label.find(" x ");
     if (at == std::string::npos) return 0;
-    std::int64_t v = 0;
-    for (std::size_t i = at + 3; i < label.size(); i++) {
-        const char c = label[i];
-        if (c < '0' || c > '9') break;
-        v = v * 10 + (c - '0');
-    }
-    return v;
+    return digitsat(label, at + 3);
 }
 
 void makeshaders() { shader = LoadShader(nullptr, med ? "shaders/bloom_sml.fs" : "shaders/bloom.fs"); }
@@ -160,17 +158,15 @@ void makeinitial() {
         asp1610 = true;
     }
 
+    // Every size of the monitor's family that fits on the screen.
+    const auto offer = [](const auto &labels) {
+        for (const auto &l : labels)
+            if (resheight(l) <= scrH) reslist.push_back(l);
+    };
     reslist.clear();
-    if (asp1610) {
-        for (const std::string &l : res1610)
-            if (resheight(l) <= scrH) reslist.push_back(l);
-    } else if (asp169) {
-        for (const std::string &l : res169)
-            if (resheight(l) <= scrH) reslist.push_back(l);
-    } else {
-        for (const char *l : labelsmerged)
-            if (resheight(l) <= scrH) reslist.push_back(l);
-    }
+    if (asp1610) offer(res1610);
+    else if (asp169) offer(res169);
+    else offer(labelsmerged);
 
     for (std::size_t i = 0; i < reslist.size(); i++) {
         if (resheight(reslist[i]) == scrH) {

@@ -115,12 +115,8 @@ void initialWindow() {
 
     if (IsGamepadAvailable(0)) controllerINITIAL = true;
 
-    float vol = static_cast<float>(volume) / 10.0f;
-    SetMasterVolume(vol);
-    if (currentMusic >= 0 && currentMusic < static_cast<std::int64_t>(music.size())) {
-        SetMusicVolume(music[currentMusic], vol);
-        PlayMusicStream(music[currentMusic]);
-    }
+    applyvolume();
+    if (currentMusic >= 0 && currentMusic < static_cast<std::int64_t>(music.size())) PlayMusicStream(music[currentMusic]);
     musicon = true;
 
     exitmsg = exitTxt[rInt(0, static_cast<std::int64_t>(exitTxt.size()))];

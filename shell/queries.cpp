@@ -11,8 +11,8 @@ namespace {
 // and no point lies in a room.
 const x1scr& lev() {
     static const x1scr none{};
-    if (levNum < 0 || static_cast<size_t>(levNum) >= levels.size()) return none;
-    return levels[static_cast<size_t>(levNum)];
+    const x1scr* l = curLevel();
+    return l != nullptr ? *l : none;
 }
 
 }  // namespace

@@ -10,14 +10,15 @@ namespace {
 constexpr int kSpotTries = 1000;  // random point finders
 constexpr int kRecTries = 100;    // findranrecpos
 
-// A point at least one block inside every edge of room, tried until it is clear of walls.
+// A point at least `margin` inside every edge of room, tried until it is clear of walls.
 template <typename ClearFn>
-Vector2 ranCntInRoom(Rectangle room, ClearFn clear) {
+Vector2 ranCntInRoom(Rectangle room, float margin, ClearFn clear) {
     Vector2 v{};
     for (int t = 0; t < kSpotTries; t++) {
         const float u = rF32(0, 1);
         const float w = rF32(0, 1);
-        v = Vector2{room.x + b + u * (room.width - b2), room.y + b + w * (room.height - b2)};
+        v = Vector2{room.x + margin + u * (room.width - 2 * margin),
+                    room.y + margin + w * (room.height - 2 * margin)};
         if (clear(v)) break;
     }
     return v;
@@ -26,8 +27,8 @@ Vector2 ranCntInRoom(Rectangle room, ClearFn clear) {
 // The current level's rooms; none before the first level is built.
 const std::vector<Rectangle>& currentRooms() {
     static const std::vector<Rectangle> none;
-    if (levNum < 0 || static_cast<size_t>(levNum) >= levels.size()) return none;
-    return levels[static_cast<size_t>(levNum)].recs;
+    const x1scr* l = curLevel();
+    return l != nullptr ? l->recs : none;
 }
 
 }  // namespace
@@ -68,35 +69,26 @@ Rectangle finddropside(Rectangle rec, int64_t msgonoff) {
     return blankRec;
 }
 
-Vector2 findRanCntinRoom(Rectangle rec) {
-    Vector2 v{};
-    for (int t = 0; t < kSpotTries; t++) {
-        const float u = rF32(0, 1);
-        const float w = rF32(0, 1);
-        v = Vector2{rec.x + b / 2 + u * (rec.width - b), rec.y + b / 2 + w * (rec.height - b)};
-        if (checkV2Walls(v)) break;
-    }
-    return v;
-}
+Vector2 findRanCntinRoom(Rectangle rec) { return ranCntInRoom(rec, b / 2, checkV2Walls); }
 
 Vector2 findRanCnt() {
     const std::vector<Rectangle>& recs = currentRooms();
     if (recs.empty()) return Vector2{0, 0};
     const Rectangle room = recs[static_cast<size_t>(rInt(0, static_cast<int64_t>(recs.size())))];
-    return ranCntInRoom(room, [](Vector2 v) { return checkV2Walls(v); });
+    return ranCntInRoom(room, b, checkV2Walls);
 }
 
 Vector2 findRanCntLev(const x1scr& lev) {
     if (lev.recs.empty()) return Vector2{0, 0};
     const Rectangle room = lev.recs[static_cast<size_t>(rInt(0, static_cast<int64_t>(lev.recs.size())))];
-    return ranCntInRoom(room, [&lev](Vector2 v) { return checkV2WallsLev(v, lev); });
+    return ranCntInRoom(room, b, [&lev](Vector2 v) { return checkV2WallsLev(v, lev); });
 }
 
 Vector2 findRanCntLevTreasureRoom(const x1scr& lev) {
     if (lev.recs.empty()) return Vector2{0, 0};
     size_t n = static_cast<size_t>(rInt(0, static_cast<int64_t>(lev.recs.size())));
     if (roll6() >= 4) n = 0;  // the hall is favoured
-    return ranCntInRoom(lev.recs[n], [&lev](Vector2 v) { return checkV2WallsLev(v, lev); });
+    return ranCntInRoom(lev.recs[n], b, [&lev](Vector2 v) { return checkV2WallsLev(v, lev); });
 }
 
 Vector2 findSpdXY(Vector2 startV2, Vector2 destV2, float spd) {

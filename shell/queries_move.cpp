@@ -19,12 +19,6 @@ Vector2 stepv(int64_t direc, float s) {
     }
 }
 
-// The current level, or nullptr before the first level is built.
-x1scr* curLevel() {
-    if (levNum < 0 || static_cast<size_t>(levNum) >= levels.size()) return nullptr;
-    return &levels[static_cast<size_t>(levNum)];
-}
-
 // Object tile num of the current level, or nullptr when there is no such tile.
 xtile* etcTile(int64_t num) {
     x1scr* l = curLevel();

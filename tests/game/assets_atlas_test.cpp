@@ -9,21 +9,17 @@
 
 #include "platform/rltest.h"
 #include "shell/game.h"
+#include "tests/game/atlas_helpers.h"
 
 using namespace game;
 
 namespace {
 
-bool sameRec(Rectangle a, Rectangle b2_) {
-    return a.x == b2_.x && a.y == b2_.y && a.width == b2_.width && a.height == b2_.height;
-}
-
 class AtlasTables : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         rltest::SetHeadless(true);
-        etc.clear(); rocksI.clear(); flowers.clear(); bgilist.clear(); bgilist2.clear();
-        floortiles.clear(); walltiles.clear(); splat.clear(); raylibAnim.clear(); anm.clear();
+        emptyAtlasTables();
         makeimgs();
     }
 };

@@ -10,6 +10,7 @@
 
 #include "platform/rltest.h"
 #include "shell/game.h"
+#include "tests/game/atlas_helpers.h"
 
 using namespace game;
 
@@ -33,8 +34,7 @@ void startOn(std::int64_t w, std::int64_t h) {
     currentres = prevres = 0;
     if (anm.size() != 206) {
         rltest::SetHeadless(true);
-        anm.clear(); etc.clear(); rocksI.clear(); flowers.clear(); bgilist.clear(); bgilist2.clear();
-        floortiles.clear(); walltiles.clear(); splat.clear(); raylibAnim.clear();
+        emptyAtlasTables();
         makeimgs();
     }
     makeinitial();
@@ -60,10 +60,6 @@ class StartLayout : public ::testing::Test {
     std::int64_t w_ = 0, h_ = 0;
     bool asp169_ = false, asp1610_ = false;
 };
-
-bool sameRec(Rectangle a, Rectangle c) {
-    return a.x == c.x && a.y == c.y && a.width == c.width && a.height == c.height;
-}
 
 }  // namespace
 

@@ -10,13 +10,10 @@
 
 #include "shell/atlas_table.h"
 #include "shell/game.h"
+#include "tests/game/atlas_helpers.h"
 
 namespace game {
 namespace {
-
-bool sameRec(Rectangle a, Rectangle c) {
-    return a.x == c.x && a.y == c.y && a.width == c.width && a.height == c.height;
-}
 
 std::vector<std::int64_t> listNums(const std::vector<xitm>& v) {
     std::vector<std::int64_t> out;

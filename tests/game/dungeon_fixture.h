@@ -9,6 +9,7 @@
 
 #include "platform/rltest.h"
 #include "shell/game.h"
+#include "tests/game/atlas_helpers.h"
 
 namespace dfix {
 
@@ -18,8 +19,7 @@ inline void setUpWorld() {
     rltest::SetHeadless(true);
     cnt = Vector2{960, 540};
     inRec = Rectangle{cnt.x - Wbloks * b / 2, cnt.y - Hbloks * b / 2, Wbloks * b, Hbloks * b};
-    etc.clear(); rocksI.clear(); flowers.clear(); bgilist.clear(); bgilist2.clear();
-    floortiles.clear(); walltiles.clear(); splat.clear(); raylibAnim.clear(); anm.clear();
+    emptyAtlasTables();
     makeimgs();
     makeweaponsINTIIAL();
     makeitemsINITAL();

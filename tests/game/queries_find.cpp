@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "tests/game/atlas_helpers.h"
 #include "tests/game/queries_fixture.h"
 
 using namespace game;
@@ -18,10 +19,6 @@ protected:
         seedRandom(12345);
     }
 };
-
-bool sameRec(Rectangle a, Rectangle r) {
-    return a.x == r.x && a.y == r.y && a.width == r.width && a.height == r.height;
-}
 
 bool inRoomWithMargin(Vector2 p, Rectangle room, float m) {
     return p.x >= room.x + m && p.x <= room.x + room.width - m && p.y >= room.y + m &&

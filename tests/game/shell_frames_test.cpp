@@ -6,6 +6,7 @@
 
 #include "platform/rltest.h"
 #include "shell/game.h"
+#include "tests/game/atlas_helpers.h"
 
 namespace game {
 namespace {
@@ -46,9 +47,7 @@ void freshState() {
 
 void startAt(int w, int h, bool gamepad = false) {
     freshState();
-    // each start-up appends the atlas tables, as the one start-up of a process would
-    etc.clear(); rocksI.clear(); flowers.clear(); bgilist.clear(); bgilist2.clear();
-    floortiles.clear(); walltiles.clear(); splat.clear(); raylibAnim.clear(); anm.clear();
+    emptyAtlasTables();
     rltest::SetHeadless(true);
     rltest::SetScreenSize(w, h);
     rltest::SetGamepadConnected(gamepad);
