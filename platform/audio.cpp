@@ -173,7 +173,7 @@ Sound LoadSound(const char *fileName) {
     if (!A.ready || !fileName) return s;
     Mix_Chunk *chunk = Mix_LoadWAV(fileName);
     if (!chunk) {
-        TraceLog(LOG_WARNING, "AUDIO: could not load sound %s: %s", fileName, Mix_GetError());
+        rlinternal::loadFailed("AUDIO", fileName, "could not be loaded, the sound stays silent: %s", Mix_GetError());
         return s;
     }
     A.sounds.push_back(SoundSlot{chunk, 1.0f});
@@ -224,7 +224,8 @@ Music LoadMusicStream(const char *fileName) {
     if (!A.ready || !fileName) return m;
     Mix_Music *mus = Mix_LoadMUS(fileName);
     if (!mus) {
-        TraceLog(LOG_WARNING, "AUDIO: could not load music stream %s: %s", fileName, Mix_GetError());
+        rlinternal::loadFailed("AUDIO", fileName, "could not be loaded, the music stream stays silent: %s",
+                               Mix_GetError());
         return m;
     }
     A.musics.push_back(MusicSlot{mus, 1.0f});
