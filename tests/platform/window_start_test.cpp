@@ -41,11 +41,24 @@ private:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
+// The session folder of a login without a display: empty, removed at exit.
+const std::filesystem::path &runDir() {
+    static const std::filesystem::path *dir = [] {
+        auto *d = new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                            ("romp_run_" + std::to_string(::getpid())));
+        std::filesystem::create_directories(*d);
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(runDir(), ec);
+        });
+        return d;
+    }();
+    return *dir;
+}
+
 // As a login without a display has it: no DISPLAY, no Wayland socket in the session's folder.
 void noDisplay(EnvGuard &env) {
-    const std::filesystem::path run =
-        std::filesystem::temp_directory_path() / ("romp_run_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(run);
+    const std::filesystem::path &run = runDir();
     env.set("XDG_RUNTIME_DIR", run.c_str());
     env.set("DISPLAY", nullptr);
     env.set("WAYLAND_DISPLAY", nullptr);
