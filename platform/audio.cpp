@@ -184,7 +184,8 @@ Sound LoadSound(const char *fileName) {
     if (!A.ready || !fileName) return s;
     Mix_Chunk *chunk = Mix_LoadWAV(fileName);
     if (!chunk) {
-        rlinternal::loadFailed("AUDIO", fileName, "could not be loaded, the sound stays silent: %s", whyNot(fileName).c_str());
+        rlinternal::loadFailed("AUDIO", fileName, "could not be loaded, the sound stays silent: %s",
+                               whyNot(fileName).c_str());
         return s;
     }
     A.sounds.push_back(SoundSlot{chunk, 1.0f});
