@@ -21,10 +21,8 @@ void drawmovingblocks() {}
 void draworbits() {}
 void drawchestslots() {}
 
-void fxgroundkind(std::size_t) {}
 void fxweaponendkind(std::size_t) {}
 void fxoneshotkind(std::size_t) {}
-void fxexplosionkind(std::size_t) {}
 void fxtimedkind(std::size_t) {}
 void fxotherkind(std::size_t) {}
 

@@ -184,4 +184,65 @@ TEST_F(WorldEffects, TheEffectBurn) {
     }
 }
 
+TEST_F(WorldEffects, ABlastMadeInTheGroundPassHitsInTheSameFrame) {
+    // A bomb whose fuse runs out this frame, and four enemies in its blast: a plain one, a
+    // crocodile, one that never takes damage and one that dies of it.
+    fx = {effect("bomb", true)};
+    fx[0].rec = Rectangle{cnt.x, cnt.y, b, b};
+    fx[0].T = 1;
+    x1scr &L = levels[0];
+    const xenm proto = L.enm[1];
+    L.enm.resize(2);
+    const char *kinds[4] = {"bluespike", "crocodile", "bluespike", "bluespike"};
+    const std::int64_t hps[4] = {5, 5, 5, 3};
+    for (int k = 0; k < 4; k++) {
+        xenm e = proto;
+        e.nm = kinds[k];
+        e.hp = hps[k];
+        e.hpT = e.burnT = e.stunT = 0;
+        e.nodmg = k == 2;
+        e.xp = 10;
+        e.crec = Rectangle{cnt.x + b * (k - 2), cnt.y + b * 2, b / 2, b / 2};
+        if (k == 0) L.enm[1] = e;
+        else L.enm.push_back(e);
+    }
+    const std::int64_t xp0 = pl.xp;
+    frames = 2;
+    drawcam();
+
+    ASSERT_EQ(fx.size(), 1u);  // the bomb is gone, its blast lives on the upper layer
+    EXPECT_EQ(fx[0].nm, "bombExplode");
+    EXPECT_FALSE(fx[0].below);
+    EXPECT_TRUE(CheckCollisionRecs(fx[0].rec, Rectangle{cnt.x - b10, cnt.y - b10, 1, 1}));
+    const std::vector<xenm> &E = levels[0].enm;
+    ASSERT_EQ(E.size(), 5u);
+    EXPECT_EQ(E[1].hp, 2);
+    EXPECT_EQ(E[1].burnT, fps * 3);
+    EXPECT_EQ(E[1].hpT, fps);
+    EXPECT_EQ(E[1].stunT, 0);
+    EXPECT_EQ(E[2].hp, 2);
+    EXPECT_EQ(E[2].stunT, fps * 2);  // a crocodile is stunned as well
+    EXPECT_EQ(E[3].hp, 5);           // never hurt
+    EXPECT_EQ(E[3].burnT, 0);
+    EXPECT_TRUE(E[4].off);           // killed: no burning, its xp to the hero
+    EXPECT_EQ(E[4].burnT, 0);
+    EXPECT_EQ(pl.xp - xp0, 10);
+
+    // The next frames the blast plays on, hurting no one again while their hit cool-down runs.
+    for (int f = 0; f < 20 && !fx.empty(); f++) {
+        frames += 1;
+        drawcam();
+    }
+    EXPECT_TRUE(fx.empty());
+    EXPECT_EQ(levels[0].enm[1].hp, 2);
+}
+
+TEST_F(WorldEffects, ABombLitWithoutAFuseNeverGoesOff) {
+    fx = {effect("bomb", true)};
+    fx[0].T = 0;
+    for (int f = 0; f < 10; f++) drawcam();
+    ASSERT_EQ(fx.size(), 1u);
+    EXPECT_EQ(fx[0].nm, "bomb");
+}
+
 }  // namespace

@@ -35,11 +35,14 @@ protected:
 };
 
 // Indices of the records whose destination is one of the given rectangles.
-std::vector<std::size_t> drawsat(const std::vector<DrawRecord> &rs, const std::vector<Rectangle> &recs) {
+// With a source given, only the draws of that picture count.
+std::vector<std::size_t> drawsat(const std::vector<DrawRecord> &rs, const std::vector<Rectangle> &recs,
+                                 const Rectangle *source = nullptr) {
     std::vector<std::size_t> at;
     for (std::size_t i = 0; i < rs.size(); i++)
         for (const Rectangle &r : recs)
-            if (rs[i].kind == rltest::DrawKind::texture && same(rs[i].dest, r)) {
+            if (rs[i].kind == rltest::DrawKind::texture && same(rs[i].dest, r) &&
+                (source == nullptr || same(rs[i].source, *source))) {
                 at.push_back(i);
                 break;
             }
@@ -59,22 +62,24 @@ TEST_F(WorldFrame, LayersComeInTheirOrder) {
     struct Layer {
         std::string name;
         std::vector<Rectangle> recs;
+        const Rectangle *source;
     };
     const std::vector<Layer> layers = {
-        {"floors", floors},
-        {"floor decorations", {L.bgi[0].rec}},
-        {"wall decorations", {bgi2dest}},  // drawn turned about the centre: dest minus origin is rec
-        {"flowers", {L.flowers[0].rec}},
-        {"walls", walls},
-        {"rolling companion", {rollocomp.rec}},
-        {"boss", {boss.rec}},
-        {"hero", {heroBox}},
-        {"bat", {batcomp.rec}},
+        {"floors", floors, &floortile},
+        {"floor decorations", {L.bgi[0].rec}, nullptr},
+        {"wall decorations", {bgi2dest}, nullptr},  // drawn turned about the centre: dest minus origin is rec
+        {"flowers", {L.flowers[0].rec}, nullptr},
+        {"ground effects", {fx[0].rec}, &fx[0].img},
+        {"walls", walls, &walltile},
+        {"rolling companion", {rollocomp.rec}, nullptr},
+        {"boss", {boss.rec}, nullptr},
+        {"hero", {heroBox}, nullptr},
+        {"bat", {batcomp.rec}, nullptr},
     };
     const std::vector<DrawRecord> rs = recordpass();
     std::size_t lastEnd = 0;
     for (std::size_t k = 0; k < layers.size(); k++) {
-        const std::vector<std::size_t> at = drawsat(rs, layers[k].recs);
+        const std::vector<std::size_t> at = drawsat(rs, layers[k].recs, layers[k].source);
         ASSERT_FALSE(at.empty()) << layers[k].name << " not drawn";
         if (k > 0) {
             EXPECT_GT(at.front(), lastEnd) << layers[k].name << " drawn before the layer below it ends";
@@ -82,7 +87,7 @@ TEST_F(WorldFrame, LayersComeInTheirOrder) {
         lastEnd = at.back();
     }
     // Every floor and wall in the hall is drawn, each over a black square of its own.
-    EXPECT_EQ(drawsat(rs, floors).size(), floors.size() - 1);  // the far room's floor is culled
+    EXPECT_EQ(drawsat(rs, floors, &floortile).size(), floors.size() - 1);  // the far room's floor is culled
     for (std::size_t i = 0; i + 1 < rs.size(); i++)
         if (rs[i].kind == rltest::DrawKind::rectangle && rs[i].tint.a == 255 && rs[i].tint.r == 0) {
             EXPECT_EQ(rs[i + 1].kind, rltest::DrawKind::texture);
