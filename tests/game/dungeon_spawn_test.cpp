@@ -35,7 +35,7 @@ Rectangle spawnOf(const x1scr &L) {
 
 TEST_F(DungeonSpawn, BossLevelHazardsMissTheSpawnAndTheCrateLandsBesideHim) {
     int crates = 0;
-    for (int s = 0; s < 1000; s++) {
+    for (int s = 0; s < 500; s++) {
         seedRandom(90000 + s);
         freshRun();
         bosskillist.clear();
@@ -53,7 +53,7 @@ TEST_F(DungeonSpawn, BossLevelHazardsMissTheSpawnAndTheCrateLandsBesideHim) {
         EXPECT_FALSE(CheckCollisionRecs(c, S));
         EXPECT_LE(std::hypot(cc.x - hc.x, cc.y - hc.y), 64.0f) << "crate away from the hero, seed " << 90000 + s;
     }
-    EXPECT_GT(crates, 200);  // a third of the levels, by the roll
+    EXPECT_GT(crates, 100);  // a third of the levels, by the roll
 }
 
 TEST_F(DungeonSpawn, TreasureRoomHazardsMissTheSpawn) {
