@@ -6,9 +6,9 @@ namespace game {
 std::vector<xweap> projPL;
 std::vector<std::int64_t> lightningEnm;
 std::int32_t lightningCount = 0;
+bool vineon = false;
 
 void upplayer() {}
-void upplayerrec() {}
 void upbatty() {}
 void uprollo() {}
 

@@ -5,6 +5,7 @@ namespace game {
 
 bool batty = false;
 bool rollo = false;
+bool mirror = false;
 bool vineRing = false;
 std::int64_t basketballnum = 0;
 
