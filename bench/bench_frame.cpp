@@ -8,7 +8,10 @@
 // Needs a display and runs at that display's size; run it from the repository root:
 //   SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" build/release/bench_frame
 //   SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 3840x2160x24 -noreset" build/release/bench_frame
-// The goal: a whole frame with the bloom under 16.7 ms at 1920x1080.
+// The machines are shared: compare cases of one run, and on a busy machine add
+//   --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true
+// so that a burst of load spreads over every case. The shader's own share of a frame is its
+// time less the no_shader time. The goal: a whole frame with the bloom under 16.7 ms at 1920x1080.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
