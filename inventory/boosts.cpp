@@ -15,8 +15,9 @@ enum class Extra { none, soda, shrimp, steroids, icelolly, blood, scope };
 
 struct Boost {
     const char *nm;
-    std::int32_t *timer;  // refused while it is not 0; nullptr: no test and no timer
-    std::int32_t len;     // the timer's start value
+    std::int32_t *timer;  // started with len; nullptr: none
+    std::int32_t len;
+    bool tested;          // refused while the timer is not 0
     int sound;            // played first; -1 none (those rows end with the generic use sound)
     const char *txt;      // nullptr: no message
     Color col;
@@ -24,25 +25,25 @@ struct Boost {
 };
 
 const Boost boosts[] = {
-    {"salt", &saltT, fps * 30, 102, nullptr, YELLOW, Extra::none},
-    {"soda", &sodaT, fps * 30, -1, "boosted", YELLOW, Extra::soda},
-    {"boots", &bootsT, fps * 30, 96, nullptr, YELLOW, Extra::none},
-    {"watch", nullptr, 0, 76, "hurry up while you can", YELLOW, Extra::none},
-    {"pistol", &pistolT, fps * 30, 78, "attack, attack, attack!", YELLOW, Extra::none},
-    {"shrimp", nullptr, 0, 77, "+3 shrimp shells", YELLOW, Extra::shrimp},
-    {"turtle", &turtleT, fps * 15, 79, "SHELL UP", YELLOW, Extra::none},
-    {"lollipop", &lollipopT, fps * 30, 90, "mana regeneration", GREEN, Extra::none},
-    {"steroids", &steroidsT, fps * 30, 75, "brawn returns", YELLOW, Extra::steroids},
-    {"fart gas", &fartT, fps * 30, 97, nullptr, YELLOW, Extra::none},
-    {"ice cream", &icecreamT, fps * 10, 80, "use the opportunity", YELLOW, Extra::none},
-    {"ice lolly", &icelollyT, fps * 15, 81, "cool like a brussel sprout", YELLOW, Extra::icelolly},
-    {"jar of gas", &gasT, fps * 30, -1, "burn baby burn", YELLOW, Extra::none},
-    {"jar of blood", &bloodT, fps * 30, -1, "count dracula", YELLOW, Extra::blood},
-    {"orange slice", &orangeT, fps * 30, 88, "health regeneration", GREEN, Extra::none},
-    {"psychedelics", &psychedelicsT, fps * 60, 95, nullptr, YELLOW, Extra::none},
-    {"television", &tvT, fps * 10, 89, nullptr, YELLOW, Extra::none},
-    {"flask of slug pee", &slugT, fps * 30, -1, "run like the wind", YELLOW, Extra::none},
-    {"long range scope", nullptr, 0, 73, "enjoy the view", YELLOW, Extra::scope},
+    {"salt", &saltT, fps * 30, true, 102, nullptr, YELLOW, Extra::none},
+    {"soda", &sodaT, fps * 30, true, -1, "boosted", YELLOW, Extra::soda},
+    {"boots", &bootsT, fps * 30, true, 96, nullptr, YELLOW, Extra::none},
+    {"watch", &watchT, fps * 30, false, 76, "hurry up while you can", YELLOW, Extra::none},
+    {"pistol", &pistolT, fps * 30, true, 78, "attack, attack, attack!", YELLOW, Extra::none},
+    {"shrimp", nullptr, 0, false, 77, "+3 shrimp shells", YELLOW, Extra::shrimp},
+    {"turtle", &turtleT, fps * 15, true, 79, "SHELL UP", YELLOW, Extra::none},
+    {"lollipop", &lollipopT, fps * 30, true, 90, "mana regeneration", GREEN, Extra::none},
+    {"steroids", &steroidsT, fps * 30, true, 75, "brawn returns", YELLOW, Extra::steroids},
+    {"fart gas", &fartT, fps * 30, true, 97, nullptr, YELLOW, Extra::none},
+    {"ice cream", &icecreamT, fps * 10, true, 80, "use the opportunity", YELLOW, Extra::none},
+    {"ice lolly", &icelollyT, fps * 15, true, 81, "cool like a brussel sprout", YELLOW, Extra::icelolly},
+    {"jar of gas", &gasT, fps * 30, true, -1, "burn baby burn", YELLOW, Extra::none},
+    {"jar of blood", &bloodT, fps * 30, true, -1, "count dracula", YELLOW, Extra::blood},
+    {"orange slice", &orangeT, fps * 30, true, 88, "health regeneration", GREEN, Extra::none},
+    {"psychedelics", &psychedelicsT, fps * 60, true, 95, nullptr, YELLOW, Extra::none},
+    {"television", &tvT, fps * 10, true, 89, nullptr, YELLOW, Extra::none},
+    {"flask of slug pee", &slugT, fps * 30, true, -1, "run like the wind", YELLOW, Extra::none},
+    {"long range scope", &scopeT, fps, false, 73, "enjoy the view", YELLOW, Extra::scope},
 };
 
 }  // namespace
@@ -54,7 +55,7 @@ UseOutcome useboost(std::vector<xitm> &list, std::size_t num) {
     }
     if (row == nullptr) return UseOutcome{};
 
-    const bool busy = row->extra == Extra::shrimp ? shrimpnum != 0 : row->timer != nullptr && *row->timer != 0;
+    const bool busy = row->extra == Extra::shrimp ? shrimpnum != 0 : row->tested && *row->timer != 0;
     if (busy) return refuseuse("currently active");
 
     if (row->sound >= 0) playfx(row->sound);
@@ -79,7 +80,6 @@ UseOutcome useboost(std::vector<xitm> &list, std::size_t num) {
         cam2Zorig = cam2.zoom;
         scopeZmax = std::max(cam2.zoom - scopeZ, 0.5f);
         scopeon = true;
-        scopeT = fps;
         break;
     case Extra::none:
     case Extra::icelolly: break;
