@@ -1,5 +1,4 @@
-// State and functions of the inventory subsystem: the item slots and their helpers, the slot
-// tick, item use, the timed boosts, crafted potions and scrolls, dropping, and the effect timers.
+// State and functions of the inventory subsystem.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +13,7 @@ namespace game {
 extern std::int32_t honeycombT, eggsT, fartT;
 extern std::int32_t turtleT, teleportT, inflictT, reviveT;
 extern std::int32_t intangibleT;  // the hero's step only needs to stay in a room
-extern std::int32_t tvT;          // enemies do not shoot
+extern std::int32_t tvT;          // moving blocks stand still
 extern bool onoff15;              // blink phase, flipped every 15 frames
 extern std::int64_t maxWeapDmg;   // highest dmg among the held and stored weapons, set every tick
 
@@ -53,7 +52,6 @@ inline constexpr float scopeZ = 2.0f;  // zoom the scope takes off, down to 0.5 
 // ---- slot cursors ----
 extern std::int64_t nxQuikNum;  // next quick slot to fill, or blankint
 extern std::int64_t nxInvnNum;  // next inventory slot to fill, or blankint
-inline constexpr std::int64_t invMax = 27;  // the inventory never grows past this many slots
 
 // ---- searches over the slot lists (they change nothing) ----
 // (found, index of the first slot whose nm equals itm.nm); (false, 0) when there is none.
