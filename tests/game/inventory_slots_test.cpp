@@ -11,34 +11,54 @@ using invfix::slots;
 
 class InventorySlots : public Inventory {};
 
-TEST_F(InventorySlots, StackPackAndTheCursor) {
-    enum Op { opStack, opPack, opStackPack, opFind };
+// One table over the slot operations. A row gives the quick slots, the inventory and the store
+// room before and after, and nxInvnNum before and after; "" leaves a list out of the row (it
+// must come out as it went in).
+TEST_F(InventorySlots, SlotOperationsAndTheCursor) {
+    enum Op { opStack, opPack, opStackPack, opFind, opStackStore, opMove0, opMove1 };
     struct Row {
-        const char *before;
         Op op;
-        const char *after;
+        const char *quik, *invn, *store;
         std::int64_t cursor;
+        const char *quikAfter, *invnAfter, *storeAfter;
+        std::int64_t cursorAfter;
     };
-    const std::string empty18 = "- - - - - - - - - - - - - - - - - -";
+    const std::string e18 = "- - - - - - - - - - - - - - - - - -";
+    const char *const E = e18.c_str();
     const Row rows[] = {
-        // each name's lowest slot takes every count of it; emptied slots stay where they were
-        {"a2 b1 a3 - a1 -", opStack, "a6 b1 - - - -", 5},
-        {"a2 b1 a3 - a1 -", opStackPack, "a6 b1 - - - -", 5},
-        {"x1 y2 x1 y3 z1", opStack, "x2 y5 - - z1", 3},
+        // each name's lowest slot takes every count of it; emptied slots stay where they were,
+        // and the cursor names the LAST empty slot
+        {opStack, "", "a2 b1 a3 - a1 -", "", 0, "", "a6 b1 - - - -", "", 5},
+        {opStackPack, "", "a2 b1 a3 - a1 -", "", 0, "", "a6 b1 - - - -", "", 5},
+        {opStack, "", "x1 y2 x1 y3 z1", "", 0, "", "x2 y5 - - z1", "", 3},
         // nothing to merge: untouched, only the cursor moves
-        {"a1 b2 c3 -", opStack, "a1 b2 c3 -", 3},
-        // compacting keeps the order; the cursor names the LAST empty slot
-        {"- c2 - d5", opPack, "c2 d5 - -", 3},
-        {"a1 b1 c1", opStack, "a1 b1 c1", blankint},
-        {"a1 b1 c1", opPack, "a1 b1 c1", blankint},
-        {"a1 b1 c1", opFind, "a1 b1 c1", blankint},
-        {empty18.c_str(), opFind, empty18.c_str(), 17},
-        {empty18.c_str(), opStack, empty18.c_str(), 17},
-        {empty18.c_str(), opPack, empty18.c_str(), 17},
+        {opStack, "", "a1 b2 c3 -", "", 0, "", "a1 b2 c3 -", "", 3},
+        // compacting keeps the order
+        {opPack, "", "- c2 - d5", "", 0, "", "c2 d5 - -", "", 3},
+        // full and empty inventories
+        {opStack, "", "a1 b1 c1", "", 0, "", "a1 b1 c1", "", blankint},
+        {opPack, "", "a1 b1 c1", "", 0, "", "a1 b1 c1", "", blankint},
+        {opFind, "", "a1 b1 c1", "", 0, "", "a1 b1 c1", "", blankint},
+        {opFind, "", E, "", 0, "", E, "", 17},
+        {opStack, "", E, "", 0, "", E, "", 17},
+        {opPack, "", E, "", 0, "", E, "", 17},
+        // the store room merges the same way and leaves the cursor alone
+        {opStackStore, "", "a1 -", "x2 - y1 x3 -", 0, "", "a1 -", "x5 - y1 - -", 0},
+        // a quick slot joins the first inventory stack of its name
+        {opMove0, "p3 - - -", "a1 b1 c1 - p2 -", "", 3, "- - - -", "a1 b1 c1 - p5 -", "", 3},
+        // without one it goes whole to the cursor's slot, and the cursor becomes the last empty
+        {opMove1, "- p3 - -", "a1 - - -", "", 1, "- - - -", "a1 p3 - -", "", 3},
+        // a full inventory without a stack of its name: the item stays where it is
+        {opMove0, "p3 - - -", "a1 b1", "", blankint, "p3 - - -", "a1 b1", "", blankint},
     };
+    int n = 0;
     for (const Row &r : rows) {
-        pl.invn = slots(r.before);
-        nxInvnNum = -5;
+        n++;
+        pl.quik = slots(*r.quik ? r.quik : "q1 - r1 -");
+        pl.invn = slots(r.invn);
+        storeItm = slots(*r.store ? r.store : "s1 - s2");
+        const std::string quik0 = show(pl.quik), store0 = show(storeItm);
+        nxInvnNum = r.cursor;
         switch (r.op) {
         case opStack: stack(); break;
         case opPack: pack(); break;
@@ -47,9 +67,14 @@ TEST_F(InventorySlots, StackPackAndTheCursor) {
             pack();
             break;
         case opFind: findnxinvnum(); break;
+        case opStackStore: stackStore(); break;
+        case opMove0: movequik2invn(0); break;
+        case opMove1: movequik2invn(1); break;
         }
-        EXPECT_EQ(show(pl.invn), r.after) << r.before << " op " << r.op;
-        EXPECT_EQ(nxInvnNum, r.cursor) << r.before << " op " << r.op;
+        EXPECT_EQ(show(pl.quik), *r.quikAfter ? r.quikAfter : quik0) << "row " << n;
+        EXPECT_EQ(show(pl.invn), r.invnAfter) << "row " << n;
+        EXPECT_EQ(show(storeItm), *r.storeAfter ? r.storeAfter : store0) << "row " << n;
+        EXPECT_EQ(nxInvnNum, r.cursorAfter) << "row " << n;
     }
 }
 
@@ -76,55 +101,23 @@ TEST_F(InventorySlots, MergesAndMovesKeepEveryOtherField) {
     EXPECT_EQ(show(pl.invn), "a3 - - -");
     for (const xitm &s : pl.invn) EXPECT_FALSE(s.off);
 
-    // the store room merges the same way; no cursor is touched
+    // the store room's merge keeps the fields of the slot that takes the sum
     storeItm = slots("x2 - y1 x3 -");
     storeItm[0].coolT = 5;
-    nxInvnNum = 4;
     nxQuikNum = 2;
     stackStore();
-    EXPECT_EQ(show(storeItm), "x5 - y1 - -");
     EXPECT_EQ(storeItm[0].coolT, 5);
-    EXPECT_EQ(nxInvnNum, 4);
     EXPECT_EQ(nxQuikNum, 2);
 }
 
-TEST_F(InventorySlots, QuickSlotMovesIntoTheInventory) {
-    struct Row {
-        const char *quik;
-        const char *invn;
-        std::int64_t cursor;  // nxInvnNum before the move
-        const char *quikAfter;
-        const char *invnAfter;
-        std::int64_t cursorAfter;
-    };
-    const Row rows[] = {
-        // joins the first stack of its name
-        {"p3 - - -", "a1 b1 c1 - p2 -", 3, "- - - -", "a1 b1 c1 - p5 -", 3},
-        // no stack: the whole record goes to the cursor's slot, then the cursor is the last empty
-        {"- p3 - -", "a1 - - -", 1, "- - - -", "a1 p3 - -", 3},
-        // a full inventory with no stack: the item stays where it is
-        {"p3 - - -", "a1 b1", blankint, "p3 - - -", "a1 b1", blankint},
-    };
-    for (const Row &r : rows) {
-        pl.quik = slots(r.quik);
-        pl.invn = slots(r.invn);
-        std::int64_t from = 0;
-        while (pl.quik[static_cast<std::size_t>(from)].nm.empty()) from++;
-        pl.quik[static_cast<std::size_t>(from)].coolT = 77;
-        nxInvnNum = r.cursor;
-        movequik2invn(from);
-        EXPECT_EQ(show(pl.quik), r.quikAfter) << r.quik;
-        EXPECT_EQ(show(pl.invn), r.invnAfter) << r.quik;
-        EXPECT_EQ(nxInvnNum, r.cursorAfter) << r.quik;
-    }
-    // the record moved whole, cool-down included
+TEST_F(InventorySlots, QuickSlotMovesWhole) {
     pl.quik = slots("- p3 - -");
     pl.quik[1].coolT = 77;
     pl.invn = slots("a1 - - -");
     nxInvnNum = 1;
     movequik2invn(1);
-    EXPECT_EQ(pl.invn[1].coolT, 77);
-    EXPECT_EQ(pl.quik[1].coolT, 0);
+    EXPECT_EQ(pl.invn[1].coolT, 77);  // cool-down and all
+    EXPECT_EQ(pl.quik[1].coolT, 0);   // the quick slot is cleared, not just renamed
 }
 
 TEST_F(InventorySlots, SearchesByName) {
