@@ -14,4 +14,8 @@ extern std::vector<xfx> fx;
 // Does nothing while the world is paused.
 void drawcam();
 
+// The hero's shots layer of the world pass: their flight update, then every shot in view drawn
+// in its kind's look.
+void drawHeroShots();
+
 }  // namespace game
