@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <vector>
-#include <string>
 
 #include "combat/borrowed.h"
 #include "shell/records.h"
@@ -37,8 +36,5 @@ void makeplProjSpecial(std::int64_t weapNum, std::int64_t spec1or2);
 void upprojPL();
 // Hero projectile num has touched enemy enNum of the current level.
 void projEnmCollis(std::int64_t num, std::int64_t enNum);
-
-// The firing sound (audfx index) of a weapon name, -1 for a name that fires nothing.
-std::int64_t weapfiresound(const std::string &nm);
 
 }  // namespace game

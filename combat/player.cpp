@@ -1,5 +1,7 @@
 // The hero's per-frame update in a level: status timers, burning and poison, speed, the vine
 // rescue, attacks with their cool-down and the belt, movement, facing, pushing, visited rooms.
+#include <algorithm>
+
 #include "shell/game.h"
 
 namespace game {

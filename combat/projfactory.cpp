@@ -171,11 +171,6 @@ void firespecials(std::int64_t num, const xweap &w) {
 
 }  // namespace
 
-std::int64_t weapfiresound(const std::string &nm) {
-    const WeapRow *row = findrow(nm);
-    return row == nullptr ? -1 : row->sound;
-}
-
 void makeplproj(std::int64_t num) {
     const xweap w = num == 1 ? pl.wp1 : pl.wp2;
     const WeapRow *found = findrow(w.nm);

@@ -46,8 +46,6 @@ TEST_F(Factory, ShotCountsPerWeaponWithTheCopies) {
     pl.wp1.spec2 = specrocket;
     for (int k = 0; k < 50; k++) makeplproj(1);
     EXPECT_TRUE(projPL.empty());
-    EXPECT_EQ(weapfiresound(""), -1);
-    EXPECT_EQ(weapfiresound("guitar"), 37);
 }
 
 TEST_F(Factory, AimSplitsTheSpeedByAxis) {

@@ -359,3 +359,56 @@ TEST_F(Flight, ChickensAndBeesEndWithTheirItemEvenOffScreen) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+class HeroShotsLayer : public cfix::CombatTest {};
+
+TEST_F(HeroShotsLayer, FireworkTrailLiesOneWidthBehindItsFlight) {
+    struct Case {
+        float ro, dirX, dirY;
+        float bx, by;  // the trail's offset in widths
+    };
+    for (const Case &c : {Case{0, 5, -5, -1, 1}, Case{180, -5, 5, 1, -1}, Case{45, 5, 0, -1, 0}, Case{-45, 0, -5, 0, 1},
+                          Case{30, 0, 0, 0, 0}}) {
+        xweap f{};
+        f.nm = "firework";
+        f.rec = Rectangle{150, 200, 16, 16};
+        f.crec = f.rec;
+        f.ro = c.ro;
+        f.dirX = c.dirX;
+        f.dirY = c.dirY;
+        f.rec2 = anm[201].rec;
+        projPL = {f};
+        drawHeroShots();
+        ASSERT_EQ(projPL.size(), 1u);
+        const xweap &p = projPL[0];
+        EXPECT_FLOAT_EQ(p.rec3.x - p.rec.x, c.bx * 16) << c.ro;
+        EXPECT_FLOAT_EQ(p.rec3.y - p.rec.y, c.by * 16) << c.ro;
+        EXPECT_FLOAT_EQ(p.rec2.x, anm[201].rec.x + anm[201].W);  // its trail frame stepped
+    }
+}
+
+TEST_F(HeroShotsLayer, OnlyShotsInViewStepTheirFrameAndTurn) {
+    xweap r{};
+    r.nm = "rolloProj";
+    r.rec = Rectangle{150, 200, 32, 32};
+    r.crec = r.rec;
+    r.rospd = 1;
+    r.img = anm[155].rec;
+    xweap away = r;
+    away.rec.x = away.crec.x = 400;  // room B
+    projPL = {r, away};
+    drawRec = Rectangle{0, 0, 320, 256};
+    frames = 2;  // the strip steps every 2 frames
+    drawHeroShots();
+    ASSERT_EQ(projPL.size(), 2u);
+    EXPECT_FLOAT_EQ(projPL[0].ro, 5);  // its spin in flight, and 4 more in view
+    EXPECT_FLOAT_EQ(projPL[0].img.x, anm[155].rec.x + anm[155].W);
+    EXPECT_FLOAT_EQ(projPL[1].ro, 1);  // flight only
+    EXPECT_FLOAT_EQ(projPL[1].img.x, anm[155].rec.x);
+}
+
+}  // namespace
+}  // namespace game
