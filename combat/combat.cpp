@@ -8,7 +8,6 @@ std::vector<std::int64_t> lightningEnm;
 std::int32_t lightningCount = 0;
 bool vineon = false;
 
-void upplayer() {}
 void upbatty() {}
 void uprollo() {}
 

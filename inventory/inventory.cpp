@@ -7,7 +7,6 @@ std::int32_t honeycombT = 0, eggsT = 0, fartT = 0;
 std::int32_t turtleT = 0, teleportT = 0, inflictT = 0, reviveT = 0;
 std::int32_t intangibleT = 0;
 std::int32_t tvT = 0;
-std::int32_t psychedelicsT = 0;
 bool onoff15 = false;
 std::int64_t maxWeapDmg = 0;
 

@@ -14,7 +14,6 @@ extern std::int32_t honeycombT, eggsT, fartT;
 extern std::int32_t turtleT, teleportT, inflictT, reviveT;
 extern std::int32_t intangibleT;  // the hero's step only needs to stay in a room
 extern std::int32_t tvT;          // moving blocks stand still
-extern std::int32_t psychedelicsT;  // floor and wall tiles show their random tints
 extern bool onoff15;              // blink phase, flipped every 15 frames
 extern std::int64_t maxWeapDmg;   // highest dmg among the held and stored weapons, set every tick
 

@@ -29,7 +29,7 @@ void drawcam() {
     drawenemies();       // 22-23 enemies with their update and looks (later)
     drawlightning();     // 24 lightning chain (later)
     drawenemyshots();    // 25 enemy projectiles with their update (later)
-    drawHeroShots();     // 26 hero projectiles with their update (later)
+    drawHeroShots();     // 26 hero projectiles with their update
     drawturrets();       // 27-28 turrets and poison gas (later)
     drawmovingblocks();  // 29 moving blocks (later)
     upfxupper();         // 30-34 upper effects (the kinds themselves later)

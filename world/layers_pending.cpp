@@ -15,7 +15,6 @@ void drawfloorweapons() {}
 void drawenemies() {}
 void drawlightning() {}
 void drawenemyshots() {}
-void drawHeroShots() {}
 void drawturrets() {}
 void drawmovingblocks() {}
 void draworbits() {}
