@@ -268,7 +268,8 @@ void hitcrate(const xweap &p, std::int64_t num) {
     }
 }
 
-// Returns a split-off copy of a bouncing raspberry through `split` (true when there is one).
+// The ordinary flight of one shot. A raspberry that bounces hands back its split-off copy in
+// `split` (hasSplit set); the caller appends it once it no longer uses the shot.
 void ordinary(xweap &p, xweap &split, bool &hasSplit) {
     if (!checkRecMoveWalls(p.crec, p.dirX, p.dirY)) {
         if (p.bounce <= 0) {
