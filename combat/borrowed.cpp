@@ -4,8 +4,5 @@
 namespace game {
 
 bool inquick = false;
-std::int32_t slugT = 0;
-std::int32_t sodaT = 0;
-std::int32_t pistolT = 0;
 
 }  // namespace game

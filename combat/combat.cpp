@@ -6,7 +6,6 @@ namespace game {
 std::vector<xweap> projPL;
 std::vector<std::int64_t> lightningEnm;
 std::int32_t lightningCount = 0;
-bool vineon = false;
 
 void upbatty() {}
 void uprollo() {}

@@ -5,7 +5,6 @@ namespace game {
 
 bool batty = false;
 bool rollo = false;
-bool mirror = false;
 bool vineRing = false;
 std::int64_t basketballnum = 0;
 std::int32_t candycanenum = 4;  // the first run starts with four

@@ -9,7 +9,6 @@ namespace game {
 
 extern bool batty;                   // the bat companion artifact is owned
 extern bool rollo;                   // the rolling companion artifact is owned
-extern bool mirror;                  // the mirror artifact is owned: a faint twin walks beside the hero
 extern bool vineRing;                // the ring of vine artifact is owned
 extern std::int64_t basketballnum;   // extra wall bounces of every shot
 extern std::int32_t candycanenum;    // candy canes owned: above 4 the attack cool-down is fps/candycanenum
