@@ -241,7 +241,7 @@ void buildfixture() {
     lev.flowers.push_back(deco(flower, Rectangle{R1.x + b2, R1.y + b2, 12, 12}, 0));
 
     // Decorations in the hall, put first so that each layer's first entry is in view.
-    lev.bgi.insert(lev.bgi.begin(), deco(floordeco, Rectangle{R0.x + 3 * b + 5, R0.y + 5 * b + 3, 50, 50}, 30));
+    lev.bgi.insert(lev.bgi.begin(), deco(floordeco, Rectangle{cnt.x + 7 * b + 5, cnt.y - 4 * b + 3, 50, 50}, 30));
     lev.bgi2.insert(lev.bgi2.begin(), deco(walldeco, Rectangle{R0.x + 6 * b, R0.y - b + 4, 40, 24}, 90));
     lev.flowers.insert(lev.flowers.begin(), deco(flower, Rectangle{cnt.x - 3 * b + 7, cnt.y + 2 * b + 3, 12, 12}, 0));
 
@@ -342,7 +342,7 @@ void buildfixture() {
     xfx bomb{};
     bomb.nm = "bomb";
     bomb.img = etcor(123);
-    bomb.rec = Rectangle{cnt.x - 5 * b, cnt.y - b, b, b};
+    bomb.rec = Rectangle{cnt.x + 6 * b, cnt.y + 3 * b, b, b};
     bomb.T = fps * 3;
     bomb.below = true;
     fx.push_back(bomb);
