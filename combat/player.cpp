@@ -162,6 +162,9 @@ bool walk() {
         if (checkplayermove(r.direc)) {
             pl.cnt.x += r.dx * (delta + pl.spd);
             pl.cnt.y += r.dy * (delta + pl.spd);
+            // The next direction's wall test must see the hero where he now stands, or a
+            // diagonal step can carry him into a wall corner.
+            upplayerrec();
         }
         switch (r.direc) {
             case dirup: pl.aninum = 4; break;
