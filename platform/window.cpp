@@ -147,7 +147,24 @@ bool driverRequested(const char *driver) {
     return false;
 }
 
-// Creates the window and its GL context, first with the MSAA hint when asked, then without.
+// A renderer that runs on the CPU pays for a multisampled window with a resolve of the whole
+// screen every frame, more than the rest of the frame together. Nothing the game draws to the
+// window needs it much (the picture arrives as one screen-sized quad), so there the hint is
+// declined; a real GPU keeps it.
+bool softwareRenderer() {
+    using GetString = const unsigned char *(*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    const unsigned char *r = getString(0x1F01);  // GL_RENDERER
+    if (!r) return false;
+    const std::string name(reinterpret_cast<const char *>(r));
+    for (const char *soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (name.find(soft) != std::string::npos) return true;
+    return false;
+}
+
+// Creates the window and its GL context, first with the MSAA hint when asked (and worth it), then
+// without.
 bool createWindowAndContext(const char *title, int w, int h) {
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (W.configFlags & FLAG_WINDOW_HIDDEN) flags |= SDL_WINDOW_HIDDEN;
@@ -159,6 +176,10 @@ bool createWindowAndContext(const char *title, int w, int h) {
         W.window = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
         if (!W.window) continue;
         W.gl = SDL_GL_CreateContext(W.window);
+        if (W.gl && msaa && softwareRenderer()) {
+            SDL_GL_DeleteContext(W.gl);
+            W.gl = nullptr;
+        }
         if (W.gl) {
             W.msaa = msaa;
             pinLoadedLibraries();
