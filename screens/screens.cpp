@@ -58,8 +58,6 @@ std::int32_t saveT = 0;
 
 void drawnocam() {}
 void drawnoRender() {}
-void readsaves() {}
-void savestore() {}
 void reset() {}
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/records.h"
@@ -50,6 +51,37 @@ extern std::int32_t introT1, introT2, introT3;  // phase countdowns of the intro
 extern const std::vector<std::string> exitTxt;  // the farewell lines
 extern std::string exitmsg;
 extern std::int32_t saveT;   // frames left to show the save icon
+
+// ---- save files ----
+extern std::int64_t currentSave;  // the slot (1 to 3) this run saves into; any other value saves nothing
+extern bool save1, save2, save3;  // the slot holds a save
+extern std::vector<xitm> savestore1, savestore2, savestore3;  // the items read from each slot
+
+inline constexpr std::int64_t savemaxbytes = 65536;     // a longer file cannot be one of ours
+inline constexpr std::int64_t savemaxitems = 90;        // the store room's slots
+inline constexpr std::int64_t savemaxcount = 999999999;  // counts read above this are clamped to it
+
+// What one save text holds: whether it is a save at all, its items in file order (catalogue
+// number and count), and how many entries were skipped (unreadable, outside the catalogue, a
+// count below 1, a pair cut short), clamped (count too large) or dropped (beyond the store room).
+struct savepair {
+    std::int64_t listNum = 0;
+    std::int64_t numof = 0;
+};
+struct saveread {
+    bool save = false;
+    std::vector<savepair> pairs;
+    std::int64_t skipped = 0;
+    std::int64_t clamped = 0;
+    std::int64_t dropped = 0;
+};
+saveread parsesave(std::string_view text);             // reads itmlist's size; touches nothing
+std::vector<xitm> saveitems(const std::vector<savepair> &pairs);  // catalogue copies with the counts
+std::string savetext(const std::vector<xitm> &slots);  // the file text of a store room
+const char *savefile(std::int64_t num);                // "save/1s.ave" .. "save/3s.ave"; "" otherwise
+bool *saveflag(std::int64_t num);                      // save1..save3; nullptr otherwise
+std::vector<xitm> *savelist(std::int64_t num);         // savestore1..savestore3; nullptr otherwise
+void clearsave(std::int64_t num);                      // erase slot num (1 to 3)
 
 void drawnocam();     // the screen-space pass, into the render texture
 void drawnoRender();  // the post-shader pass, unshaded on top
