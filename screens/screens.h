@@ -21,6 +21,7 @@ extern bool exit;         // the quit confirmation is shown
 extern bool credits;      // the credits are shown
 extern bool helpon;       // the help pages are shown
 extern bool charscr;      // the character screen is shown
+extern bool loadon;       // the load dialog is shown inside the options
 
 // ---- item menu and hover text ----
 extern bool invenInfo;
@@ -45,9 +46,54 @@ extern std::int64_t prevMusic;
 extern bool scanlines;
 extern bool pixels;
 
-// ---- intro, farewell, save icon ----
+extern std::int64_t windowType;      // 0 fullscreen, 1 window
+extern std::int64_t prevWindowType;  // the display mode last applied
+// A gamepad setting (0.00 to 0.99) as the options show it: its hundredths, 0.55 -> 55.
+std::int64_t hundredths(float v);
+
+// ---- intro and title ----
 extern Rectangle introAnim;  // current cell of the portal
+extern std::int32_t gamestartT;                 // frames of black before the intro
 extern std::int32_t introT1, introT2, introT3;  // phase countdowns of the intro
+extern float zorvathLogoF;       // alpha of the maker's logo in phase 1
+extern Rectangle zorvathRec;     // the maker's logo on the screen
+extern Rectangle toolLogoRec;    // the programming-tool logo on the screen
+extern std::int64_t raylibFrameNum;  // logo-animation frame shown
+extern const Rectangle raylibRec;    // source rectangle of every logo-animation frame
+extern float introfd;    // alpha of the title picture; the picker's fade-in cover afterwards
+extern float introfd2;   // alpha of the black cover after start was pressed
+extern bool endIntro;    // start was pressed on the title
+void drawIntro();        // the intro and title, with their input
+void drawintrobg();      // draw and move the large drifting squares introbg
+
+// ---- save-slot picker ----
+extern std::int64_t savenum;     // highlighted slot, 0 to 2
+extern std::int64_t selSave;     // slot chosen, 1 to 3; 0 none (the portal runs while set)
+extern bool delsave;             // a deletion is armed
+extern std::int64_t delsaveNum;  // the slot whose deletion is armed; 0 none
+void drawStartScreen();          // the picker, with its input
+
+// ---- the screen-space pass ----
+extern float curRo;  // rotation of the sprite cursor, degrees; grows one per drawn frame
+// Screens and panels it chooses between, and the HUD pieces it places.
+void drawgameover();
+void drawendgame();
+void drawcharscr();
+void drawhelp();
+void drawOptions();  // the options panel, or the credits, quit or load screen inside it
+void drawcredits();
+void drawexit();
+void drawload();
+void drawoptionspanel();
+void drawbossbanner();
+void draweffecticons();
+void drawhearts();  // hearts, shells and mana
+void drawtvcaption();
+void drawquickslots();
+void drawweapslots();
+void drawartifacts();
+
+// ---- farewell, save icon ----
 extern const std::vector<std::string> exitTxt;  // the farewell lines
 extern std::string exitmsg;
 extern std::int32_t saveT;   // frames left to show the save icon
