@@ -47,6 +47,8 @@ protected:
         if (IsWindowReady()) shutdown();
         rltest::ReleaseAllInput();
         intro = startScreen = baseon = game::pause = false;
+        saveT = toptxT = 0;
+        toptx.clear();
         save1 = save2 = save3 = false;
         savestore1.clear();
         selSave = savenum = delsaveNum = 0;
@@ -144,6 +146,18 @@ TEST_F(ScreensCapture, IntroTitleAndPicker) {
     run(1);
     EXPECT_TRUE(baseon);
     EXPECT_EQ(currentSave, 1);
+
+    // In play: the save icon while saveT runs, then the hover text at the top.
+    baseon = false;
+    game::pause = false;
+    saveT = 30;
+    const std::string icon = capture("8_save_icon");
+    EXPECT_GT(litShare(icon, Rectangle{cnt.x - b2, b, b4, b4}), 0.05);
+    saveT = 0;
+    toptx = "hp potion quarter";
+    toptxT = 30;
+    const std::string top = capture("9_top_text");
+    EXPECT_GT(litShare(top, Rectangle{cnt.x - b4, b / 4, b8, tx3}), 0.05);
 }
 
 }  // namespace
