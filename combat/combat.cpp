@@ -7,8 +7,6 @@ std::vector<xweap> projPL;
 std::vector<std::int64_t> lightningEnm;
 std::int32_t lightningCount = 0;
 
-void upplayer() {}
-void upplayerrec() {}
 void upbatty() {}
 void uprollo() {}
 

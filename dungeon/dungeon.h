@@ -61,13 +61,13 @@ void makebgi();                      // floor and wall decorations, flowers
 void makerocks();
 void makemushroomsink();             // mushrooms, scroll paper and ink
 bool makeexit();                     // false when no room could take the stairs
-void makeweaponcrate();
+bool makeweaponcrate();            // false when the hero is boxed in and the level gets none
 xtile watertile(Rectangle room);     // a pool somewhere in room, not yet checked for a free place
 
 // The special levels.
 void makebosslev();
 void makeboss();
-void maketreasureroom();
+void maketreasureroom(int64_t challenge = -1);  // challenge 0..7, or -1 to draw one at each build
 
 // ---- the boss level and the treasure room: layout bounds ----
 // Every room of the boss level and of the treasure room lies in it: a 3840 by 2160 area

@@ -187,10 +187,8 @@ void makelevel() {
     levSecs = 0;
 
     // 11. Weapon crate, from level 4 on (the boss level, still numbered 11 here, included).
-    if (levNumDis > 3 && !treasureroom && roll12() > 8 && curLevel() != nullptr) {
-        makeweaponcrate();
-        playfx(117);
-    }
+    // A hero boxed in gets no crate, and no crate sound either.
+    if (levNumDis > 3 && !treasureroom && roll12() > 8 && curLevel() != nullptr && makeweaponcrate()) playfx(117);
 
     // 12. Boss level: boss music, the level track kept for the way back.
     if (bosson) {

@@ -116,9 +116,9 @@ bool makeexit() {
     return false;
 }
 
-void makeweaponcrate() {
+bool makeweaponcrate() {
     x1scr* lev = curLevel();
-    if (lev == nullptr) return;
+    if (lev == nullptr) return false;
     xweapcrate wc{};
     wc.weapnum = weap.size() > 1 ? rInt(1, static_cast<int64_t>(weap.size())) : 1;  // never the kitchen knife
     wc.i.img = entryor(etc, 179);
@@ -126,10 +126,11 @@ void makeweaponcrate() {
     wc.i.rec = finddropside(around, 0);
     // Boxed in on every side: the finder gives the empty rectangle, and a crate there could
     // never be reached, so the level gets none.
-    if (wc.i.rec.width <= 0 || wc.i.rec.height <= 0) return;
+    if (wc.i.rec.width <= 0 || wc.i.rec.height <= 0) return false;
     wc.i.crec = Rectangle{wc.i.rec.x, wc.i.rec.y + 8, wc.i.rec.width, wc.i.rec.height - 16};
     wc.on = true;
     lev->weapcrate = wc;
+    return true;
 }
 
 }  // namespace game

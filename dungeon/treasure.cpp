@@ -121,7 +121,7 @@ xchst treasurechest(Rectangle room) {
 }
 
 // Steps 1 to 10 of the room: everything but the stairs. Leaves the room as the current level.
-void buildtreasureroom() {
+void buildtreasureroom(int64_t challenge) {
     floortile = pickany(floortiles);
     walltile = pickany(walltiles);
     x1scr lev{};
@@ -133,7 +133,8 @@ void buildtreasureroom() {
     makespecialtiles(lev);
     placeherospecial(lev.recs[0]);
 
-    switch (rInt(0, 8)) {
+    if (challenge < 0 || challenge > 7) challenge = rInt(0, 8);
+    switch (challenge) {
         case 0: addswarm(lev, kFlamehead, rInt(25, 36)); break;
         case 1: addswarm(lev, kBalloon, rInt(70, 91)); break;
         case 2:
@@ -169,13 +170,13 @@ void buildtreasureroom() {
 
 }  // namespace
 
-void maketreasureroom() {
+void maketreasureroom(int64_t challenge) {
     // A room whose stairs find no place is thrown away and only the room is built again: the
     // rest of the level change has run once already, and the unseen chest of the thrown-away
     // room must not reach the store room.
     for (int64_t n = 0; n < kTreasureBuilds; n++) {
         levels.clear();
-        buildtreasureroom();
+        buildtreasureroom(challenge);
         if (makeexit()) return;
     }
 }

@@ -7,5 +7,10 @@ bool batty = false;
 bool rollo = false;
 bool vineRing = false;
 std::int64_t basketballnum = 0;
+std::int32_t candycanenum = 4;  // the first run starts with four
+std::int64_t beltnum = 0;
+bool mirror = false;
+bool twin = false;
+bool drillon = false;
 
 }  // namespace game

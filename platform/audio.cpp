@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/audio_internal.h"
@@ -96,6 +97,16 @@ void startMusic(const Music &m, MusicSlot &slot) {
     A.fed = false;
 }
 
+// Why the mixer could not load a file: for a file that cannot even be opened, the mixer's own
+// message only says it got no data, so the file system's reason is given instead.
+std::string whyNot(const char *fileName) {
+    const std::string mixer = Mix_GetError();
+    SDL_RWops *rw = SDL_RWFromFile(fileName, "rb");
+    if (!rw) return SDL_GetError();
+    SDL_RWclose(rw);
+    return mixer;
+}
+
 }  // namespace
 
 namespace rlinternal {
@@ -173,7 +184,8 @@ Sound LoadSound(const char *fileName) {
     if (!A.ready || !fileName) return s;
     Mix_Chunk *chunk = Mix_LoadWAV(fileName);
     if (!chunk) {
-        TraceLog(LOG_WARNING, "AUDIO: could not load sound %s: %s", fileName, Mix_GetError());
+        rlinternal::loadFailed("AUDIO", fileName, "could not be loaded, the sound stays silent: %s",
+                               whyNot(fileName).c_str());
         return s;
     }
     A.sounds.push_back(SoundSlot{chunk, 1.0f});
@@ -224,7 +236,8 @@ Music LoadMusicStream(const char *fileName) {
     if (!A.ready || !fileName) return m;
     Mix_Music *mus = Mix_LoadMUS(fileName);
     if (!mus) {
-        TraceLog(LOG_WARNING, "AUDIO: could not load music stream %s: %s", fileName, Mix_GetError());
+        rlinternal::loadFailed("AUDIO", fileName, "could not be loaded, the music stream stays silent: %s",
+                               whyNot(fileName).c_str());
         return m;
     }
     A.musics.push_back(MusicSlot{mus, 1.0f});

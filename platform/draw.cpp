@@ -5,6 +5,7 @@
 
 #include "platform/gfx_internal.h"
 #include "platform/rl.h"
+#include "platform/rltest.h"
 
 namespace {
 
@@ -31,9 +32,26 @@ Vector2 circlePoint(Vector2 c, float r, int i) {
     return Vector2{c.x + std::cos(ang) * r, c.y + std::sin(ang) * r};
 }
 
+bool recording = false;
+std::vector<rltest::DrawRecord> records;
+
+void rec(rltest::DrawKind k, Rectangle dest, Color c) {
+    rlinternal::recordDraw(static_cast<unsigned char>(k), 0, Rectangle{}, dest, 0.0f, c);
+}
+Rectangle around(Vector2 a, Vector2 b) {
+    return Rectangle{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(a.x - b.x), std::fabs(a.y - b.y)};
+}
+Rectangle aroundCircle(Vector2 c, float r) { return Rectangle{c.x - r, c.y - r, 2 * r, 2 * r}; }
+
 }  // namespace
 
 namespace rlinternal {
+
+void recordDraw(unsigned char kind, unsigned int texture, Rectangle source, Rectangle dest, float rotation,
+                Color tint) {
+    if (recording)
+        records.push_back(rltest::DrawRecord{static_cast<rltest::DrawKind>(kind), texture, source, dest, rotation, tint});
+}
 
 Quad texturedQuad(float texW, float texH, Rectangle source, Rectangle dest, Vector2 origin, float rotation) {
     Quad q{};
@@ -117,6 +135,8 @@ Vector2 GetScreenToWorld2D(Vector2 position, Camera2D camera) {
 // Textures
 // ---------------------------------------------------------------------------------------------
 void DrawTexturePro(Texture2D texture, Rectangle source, Rectangle dest, Vector2 origin, float rotation, Color tint) {
+    rlinternal::recordDraw(static_cast<unsigned char>(rltest::DrawKind::texture), texture.id, source,
+                           Rectangle{dest.x - origin.x, dest.y - origin.y, dest.width, dest.height}, rotation, tint);
     if (texture.id == 0 || texture.width <= 0 || texture.height <= 0 || !rlinternal::canDraw()) return;
     const rlinternal::Quad q = rlinternal::texturedQuad(static_cast<float>(texture.width),
                                                         static_cast<float>(texture.height), source, dest, origin, rotation);
@@ -151,6 +171,7 @@ void DrawPixel(int posX, int posY, Color color) {
 void DrawPixelV(Vector2 position, Color color) { solidRect(position.x, position.y, 1.0f, 1.0f, color); }
 
 void DrawLineEx(Vector2 startPos, Vector2 endPos, float thick, Color color) {
+    rec(rltest::DrawKind::line, around(startPos, endPos), color);
     const float dx = endPos.x - startPos.x, dy = endPos.y - startPos.y;
     const float len = std::sqrt(dx * dx + dy * dy);
     if (len <= 0.0f || thick <= 0.0f || !rlinternal::canDraw()) return;
@@ -164,8 +185,10 @@ void DrawLineEx(Vector2 startPos, Vector2 endPos, float thick, Color color) {
 void DrawLineV(Vector2 startPos, Vector2 endPos, Color color) {
     // One pixel wide, covering the pixels the line runs through.
     if (startPos.y == endPos.y) {
+        rec(rltest::DrawKind::line, around(startPos, endPos), color);
         solidRect(std::min(startPos.x, endPos.x), startPos.y, std::fabs(endPos.x - startPos.x), 1.0f, color);
     } else if (startPos.x == endPos.x) {
+        rec(rltest::DrawKind::line, around(startPos, endPos), color);
         solidRect(startPos.x, std::min(startPos.y, endPos.y), 1.0f, std::fabs(endPos.y - startPos.y), color);
     } else {
         DrawLineEx(Vector2{startPos.x + 0.5f, startPos.y + 0.5f}, Vector2{endPos.x + 0.5f, endPos.y + 0.5f}, 1.0f,
@@ -179,6 +202,7 @@ void DrawLine(int startPosX, int startPosY, int endPosX, int endPosY, Color colo
 }
 
 void DrawRectangleRec(Rectangle rec, Color color) {
+    ::rec(rltest::DrawKind::rectangle, rec, color);
     if (!rlinternal::canDraw()) return;
     solidRect(rec.x, rec.y, rec.width, rec.height, color);
 }
@@ -194,12 +218,15 @@ void DrawRectangleV(Vector2 position, Vector2 size, Color color) {
 }
 
 void DrawRectanglePro(Rectangle rec, Vector2 origin, float rotation, Color color) {
+    rlinternal::recordDraw(static_cast<unsigned char>(rltest::DrawKind::rectangle), 0, Rectangle{},
+                           Rectangle{rec.x - origin.x, rec.y - origin.y, rec.width, rec.height}, rotation, color);
     if (!rlinternal::canDraw()) return;
     const rlinternal::Quad q = rlinternal::texturedQuad(1.0f, 1.0f, Rectangle{0, 0, 1, 1}, rec, origin, rotation);
     rlinternal::pushSolidQuad(q.x, q.y, color);
 }
 
 void DrawRectangleLinesEx(Rectangle rec, float lineThick, Color color) {
+    ::rec(rltest::DrawKind::rectangle, rec, color);
     if (!rlinternal::canDraw()) return;
     if (lineThick > rec.width || lineThick > rec.height) lineThick = std::min(rec.width, rec.height) / 2.0f;
     if (lineThick <= 0.0f) return;
@@ -218,6 +245,7 @@ void DrawRectangleLines(int posX, int posY, int width, int height, Color color) 
 }
 
 void DrawCircleV(Vector2 center, float radius, Color color) {
+    rec(rltest::DrawKind::circle, aroundCircle(center, radius), color);
     if (radius <= 0.0f || !rlinternal::canDraw()) return;
     for (int i = 0; i < kCircleSegments; ++i)
         solidTriangle(center, circlePoint(center, radius, i), circlePoint(center, radius, i + 1), color, color, color);
@@ -228,6 +256,7 @@ void DrawCircle(int centerX, int centerY, float radius, Color color) {
 }
 
 void DrawCircleLinesV(Vector2 center, float radius, Color color) {
+    rec(rltest::DrawKind::circle, aroundCircle(center, radius), color);
     if (radius <= 0.0f || !rlinternal::canDraw()) return;
     // A ring one pixel wide centred on the radius.
     const float ri = std::max(0.0f, radius - 0.5f), ro = radius + 0.5f;
@@ -247,6 +276,8 @@ void DrawCircleLines(int centerX, int centerY, float radius, Color color) {
 }
 
 void DrawCircleGradient(int centerX, int centerY, float radius, Color color1, Color color2) {
+    rec(rltest::DrawKind::circle,
+        aroundCircle(Vector2{static_cast<float>(centerX), static_cast<float>(centerY)}, radius), color1);
     if (radius <= 0.0f || !rlinternal::canDraw()) return;
     const Vector2 c{static_cast<float>(centerX), static_cast<float>(centerY)};
     for (int i = 0; i < kCircleSegments; ++i)
@@ -254,6 +285,12 @@ void DrawCircleGradient(int centerX, int centerY, float radius, Color color1, Co
 }
 
 void DrawTriangle(Vector2 v1, Vector2 v2, Vector2 v3, Color color) {
+    {
+        const Rectangle r = around(v1, v2);
+        const Rectangle box = around(Vector2{std::min(r.x, v3.x), std::min(r.y, v3.y)},
+                                     Vector2{std::max(r.x + r.width, v3.x), std::max(r.y + r.height, v3.y)});
+        rec(rltest::DrawKind::rectangle, box, color);
+    }
     if (!rlinternal::canDraw()) return;
     solidTriangle(v1, v2, v3, color, color, color);
 }
@@ -309,3 +346,19 @@ Color ColorAlpha(Color color, float alpha) {
 }
 
 Color Fade(Color color, float alpha) { return ColorAlpha(color, alpha); }
+
+namespace rltest {
+
+void StartDrawRecording() {
+    records.clear();
+    recording = true;
+}
+
+std::vector<DrawRecord> StopDrawRecording() {
+    recording = false;
+    std::vector<DrawRecord> out;
+    out.swap(records);
+    return out;
+}
+
+}  // namespace rltest

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -35,6 +36,8 @@ constexpr GLuint kAttrSolid = 6;
 
 constexpr int kBatchQuads = 32768;
 constexpr int kHeadlessDefaultShader = 1;
+// Without a GPU to ask, pictures are held to the limit most GPUs have.
+constexpr int kHeadlessMaxTextureSize = 16384;
 
 const char *const kDefaultVS = R"(#version 330
 in vec3 vertexPosition;
@@ -82,6 +85,7 @@ struct ProgramInfo {
     GLint mvp;
     GLint texture0;
     GLint colDiffuse;
+    int *locs = nullptr;  // the table handed out with a loaded Shader; freed with the program
 };
 
 struct Gfx {
@@ -116,26 +120,27 @@ bool glActive() { return G.up && !rlinternal::headless(); }
 // ---------------------------------------------------------------------------------------------
 // Shaders
 // ---------------------------------------------------------------------------------------------
-GLuint compile(GLenum type, const char *src) {
+// On failure, error holds the driver's log; the caller decides whether and how to report it.
+GLuint compile(GLenum type, const char *src, std::string &error) {
     GLuint s = glCreateShader(type);
     glShaderSource(s, 1, &src, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        char log[1024];
+        char log[1024] = "";
         glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        rlinternal::tracef(LOG_WARNING, "SHADER: compile failed: %s", log);
+        error = std::string("compile failed: ") + log;
         glDeleteShader(s);
         return 0;
     }
     return s;
 }
 
-GLuint link(const char *vs, const char *fs) {
-    GLuint v = compile(GL_VERTEX_SHADER, vs);
+GLuint link(const char *vs, const char *fs, std::string &error) {
+    GLuint v = compile(GL_VERTEX_SHADER, vs, error);
     if (!v) return 0;
-    GLuint f = compile(GL_FRAGMENT_SHADER, fs);
+    GLuint f = compile(GL_FRAGMENT_SHADER, fs, error);
     if (!f) {
         glDeleteShader(v);
         return 0;
@@ -155,20 +160,20 @@ GLuint link(const char *vs, const char *fs) {
     GLint ok = 0;
     glGetProgramiv(p, GL_LINK_STATUS, &ok);
     if (!ok) {
-        char log[1024];
+        char log[1024] = "";
         glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        rlinternal::tracef(LOG_WARNING, "SHADER: link failed: %s", log);
+        error = std::string("link failed: ") + log;
         glDeleteProgram(p);
         return 0;
     }
     ProgramInfo info{p, glGetUniformLocation(p, "mvp"), glGetUniformLocation(p, "texture0"),
-                     glGetUniformLocation(p, "colDiffuse")};
+                     glGetUniformLocation(p, "colDiffuse"), nullptr};
     G.programs.push_back(info);
     return p;
 }
 
-const ProgramInfo *programInfo(GLuint id) {
-    for (const ProgramInfo &p : G.programs)
+ProgramInfo *programInfo(GLuint id) {
+    for (ProgramInfo &p : G.programs)
         if (p.id == id) return &p;
     return nullptr;
 }
@@ -218,6 +223,100 @@ std::string legacyFragmentToCore(std::string src) {
     replaceAll(src, "texture2D (", "texture(");
     replaceAll(src, "gl_FragColor", "rl_FragColor");
     return "#version 330\nout vec4 rl_FragColor;\n" + src;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Picture headers
+// ---------------------------------------------------------------------------------------------
+
+Uint32 crc32Update(Uint32 crc, const unsigned char *p, size_t n) {
+    static const auto table = [] {
+        std::array<Uint32, 256> t{};
+        for (Uint32 i = 0; i < 256; ++i) {
+            Uint32 c = i;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    for (size_t i = 0; i < n; ++i) crc = table[(crc ^ p[i]) & 0xff] ^ (crc >> 8);
+    return crc;
+}
+
+Uint32 be32(const unsigned char *b) {
+    return (static_cast<Uint32>(b[0]) << 24) | (static_cast<Uint32>(b[1]) << 16) | (static_cast<Uint32>(b[2]) << 8) |
+           static_cast<Uint32>(b[3]);
+}
+
+// Why a PNG that is cut short or damaged must not go to the decoder, from its chunks and their
+// checksums; empty when every chunk up to the end marker is whole. (The decoder would print
+// its own complaint besides ours.)
+std::string pngDamage(SDL_RWops *rw) {
+    std::vector<unsigned char> buf(1 << 16);
+    unsigned char head[8];
+    while (SDL_RWread(rw, head, 1, 8) == 8) {
+        const Uint32 length = be32(head);
+        const std::string type(reinterpret_cast<const char *>(head + 4), 4);
+        if (length > 0x7fffffffu) return "is damaged: chunk " + type + " claims " + std::to_string(length) + " bytes";
+        Uint32 crc = crc32Update(0xffffffffu, head + 4, 4);
+        for (Uint32 left = length; left > 0;) {
+            const size_t n = std::min<size_t>(left, buf.size());
+            if (SDL_RWread(rw, buf.data(), 1, n) != n) return "is cut short in chunk " + type;
+            crc = crc32Update(crc, buf.data(), n);
+            left -= static_cast<Uint32>(n);
+        }
+        unsigned char stored[4];
+        if (SDL_RWread(rw, stored, 1, 4) != 4) return "is cut short in chunk " + type;
+        if ((crc ^ 0xffffffffu) != be32(stored)) return "is damaged: chunk " + type + " fails its checksum";
+        if (type == "IEND") return "";
+    }
+    return "is cut short: it has no end chunk";
+}
+
+// Why a picture file must not be decoded at all, judged without decoding it; empty when it may
+// be. Decoding allocates the whole picture first, so a header that claims more than the GPU
+// can hold, or more pixels than the file could possibly carry, would cost gigabytes and
+// seconds before failing. Only PNG is judged here; other formats go to the decoder as they are.
+std::string pictureRefusal(const char *path, int maxSize) {
+    SDL_RWops *rw = SDL_RWFromFile(path, "rb");
+    if (!rw) return "";  // the decoder says why it cannot open it
+    unsigned char h[33] = {};
+    const Sint64 fileSize = SDL_RWsize(rw);
+    const size_t got = SDL_RWread(rw, h, 1, sizeof h);
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (got < 8 || std::memcmp(h, signature, 8) != 0) {
+        SDL_RWclose(rw);
+        return "";
+    }
+    if (got < sizeof h || std::memcmp(h + 12, "IHDR", 4) != 0) {
+        SDL_RWclose(rw);
+        return "is damaged: it has no header chunk";
+    }
+    const Uint32 w = be32(h + 16), ht = be32(h + 20);
+    const unsigned bitDepth = h[24], colourType = h[25];
+    char why[160] = "";
+    unsigned channels = 0;
+    switch (colourType) {
+        case 0: case 3: channels = 1; break;
+        case 2: channels = 3; break;
+        case 4: channels = 2; break;
+        case 6: channels = 4; break;
+        default: break;  // the decoder reports the broken header
+    }
+    // Deflate shrinks data at most about 1032 to 1, so a file smaller than its pixel rows
+    // (one filter byte each) divided by that cannot hold them: it is cut short or damaged.
+    const unsigned long long rowBytes = (static_cast<unsigned long long>(w) * channels * bitDepth + 7) / 8 + 1;
+    const unsigned long long rawBytes = rowBytes * ht;
+    if (w > static_cast<Uint32>(maxSize) || ht > static_cast<Uint32>(maxSize)) {
+        std::snprintf(why, sizeof why, "is %ux%u pixels, more than the %d a side the GPU allows", w, ht, maxSize);
+    } else if (channels && fileSize >= 0 && static_cast<unsigned long long>(fileSize) * 1032ull < rawBytes) {
+        std::snprintf(why, sizeof why, "is damaged: its %lld bytes cannot hold the %ux%u pixels its header claims",
+                      static_cast<long long>(fileSize), w, ht);
+    }
+    std::string refusal = why;
+    if (refusal.empty() && SDL_RWseek(rw, 8, RW_SEEK_SET) == 8) refusal = pngDamage(rw);
+    SDL_RWclose(rw);
+    return refusal;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -329,8 +428,12 @@ bool gfxInit() {
     G = Gfx{};
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &G.maxTextureSize);
 
-    G.defaultProgram = link(kDefaultVS, kDefaultFS);
-    if (!G.defaultProgram) return false;
+    std::string error;
+    G.defaultProgram = link(kDefaultVS, kDefaultFS, error);
+    if (!G.defaultProgram) {
+        rlinternal::tracef(LOG_ERROR, "SHADER: the default shader: %s", error.c_str());
+        return false;
+    }
     fillLocs(G.defaultLocs, G.defaultProgram);
 
     glGenVertexArrays(1, &G.vao);
@@ -390,7 +493,11 @@ bool gfxInit() {
 void gfxShutdown() {
     if (!G.up) return;
     G.verts.clear();
-    for (const ProgramInfo &p : G.programs) glDeleteProgram(p.id);
+    // The window goes first: loaded shaders go with it, their location tables too.
+    for (const ProgramInfo &p : G.programs) {
+        glDeleteProgram(p.id);
+        delete[] p.locs;
+    }
     glDeleteTextures(1, &G.white);
     glDeleteBuffers(1, &G.vbo);
     glDeleteBuffers(1, &G.ebo);
@@ -553,13 +660,24 @@ void EndShaderMode(void) {
 Texture2D LoadTexture(const char *fileName) {
     Texture2D t{0, 0, 0, 0, 0};
     if (!fileName) return t;
-    SDL_Surface *loaded = IMG_Load(fileName);
-    if (!loaded) {
-        rlinternal::tracef(LOG_WARNING, "IMAGE: [%s] could not be loaded", fileName);
-        return t;
-    }
     if (!rlinternal::headless() && !G.up) {
         rlinternal::tracef(LOG_WARNING, "TEXTURE: [%s] loaded before the window exists", fileName);
+        return t;
+    }
+    const int maxSize = rlinternal::headless() ? kHeadlessMaxTextureSize : G.maxTextureSize;
+    const std::string refusal = pictureRefusal(fileName, maxSize);
+    if (!refusal.empty()) {
+        rlinternal::loadFailed("IMAGE", fileName, "%s", refusal.c_str());
+        return t;
+    }
+    SDL_Surface *loaded = IMG_Load(fileName);
+    if (!loaded) {
+        rlinternal::loadFailed("IMAGE", fileName, "could not be loaded: %s", SDL_GetError());
+        return t;
+    }
+    if (loaded->w > maxSize || loaded->h > maxSize) {
+        rlinternal::loadFailed("IMAGE", fileName, "is %dx%d pixels, more than the %d a side the GPU allows",
+                               loaded->w, loaded->h, maxSize);
         SDL_FreeSurface(loaded);
         return t;
     }
@@ -576,12 +694,7 @@ Texture2D LoadTexture(const char *fileName) {
     SDL_Surface *rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) {
-        rlinternal::tracef(LOG_WARNING, "IMAGE: [%s] could not be converted", fileName);
-        return t;
-    }
-    if (rgba->w > G.maxTextureSize || rgba->h > G.maxTextureSize) {
-        rlinternal::tracef(LOG_WARNING, "TEXTURE: [%s] is larger than the GPU allows", fileName);
-        SDL_FreeSurface(rgba);
+        rlinternal::loadFailed("IMAGE", fileName, "could not be converted: %s", SDL_GetError());
         return t;
     }
     GLuint id = 0;
@@ -685,36 +798,45 @@ Shader LoadShader(const char *vsFileName, const char *fsFileName) {
     static int headlessLocs[kMaxShaderLocs] = {0, 1, -1, -1, -1, 3, 0, -1, -1, -1, -1, -1, 1, -1, -1, 2};
     if (rlinternal::headless()) return Shader{kHeadlessDefaultShader, headlessLocs};
     if (!G.up) return Shader{0, nullptr};
+    // A shader that cannot be had falls back to the default one, and says so once.
     const Shader fallback{G.defaultProgram, G.defaultLocs};
     std::string vs = kDefaultVS, fs = kDefaultFS;
     if (vsFileName && !readFile(vsFileName, vs)) {
-        rlinternal::tracef(LOG_WARNING, "SHADER: [%s] could not be read", vsFileName);
+        rlinternal::loadFailed("SHADER", vsFileName, "could not be read, the default shader is used");
         return fallback;
     }
     if (fsFileName && !readFile(fsFileName, fs)) {
-        rlinternal::tracef(LOG_WARNING, "SHADER: [%s] could not be read", fsFileName);
+        rlinternal::loadFailed("SHADER", fsFileName, "could not be read, the default shader is used");
         return fallback;
     }
-    GLuint prog = link(vs.c_str(), fs.c_str());
+    std::string error;
+    GLuint prog = link(vs.c_str(), fs.c_str(), error);
     if (!prog && fsFileName && fs.find("gl_FragColor") != std::string::npos)
-        prog = link(vs.c_str(), legacyFragmentToCore(fs).c_str());
-    if (!prog) return fallback;
+        prog = link(vs.c_str(), legacyFragmentToCore(fs).c_str(), error);
+    if (!prog) {
+        const char *name = fsFileName ? fsFileName : vsFileName ? vsFileName : "";
+        rlinternal::loadFailed("SHADER", name, "does not build, the default shader is used: %s", error.c_str());
+        return fallback;
+    }
     int *locs = new int[kMaxShaderLocs];
     fillLocs(locs, prog);
+    programInfo(prog)->locs = locs;
     return Shader{prog, locs};
 }
 
 void UnloadShader(Shader shader) {
+    // After the window closed, its shaders and their tables are gone already.
     if (!glActive() || shader.id == 0 || shader.id == G.defaultProgram) return;
-    auto it = std::find_if(G.programs.begin(), G.programs.end(), [&](const ProgramInfo &p) { return p.id == shader.id; });
+    auto it = std::find_if(G.programs.begin(), G.programs.end(),
+                           [&](const ProgramInfo &p) { return p.id == shader.id && p.locs == shader.locs; });
     if (it == G.programs.end()) return;
     if (G.program == shader.id) {
         flush();
         G.program = 0;
     }
     glDeleteProgram(shader.id);
+    delete[] it->locs;
     G.programs.erase(it);
-    delete[] shader.locs;
 }
 
 bool IsShaderReady(Shader shader) { return shader.id > 0 && shader.locs != nullptr; }

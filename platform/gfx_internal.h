@@ -60,3 +60,11 @@ void pushQuad(unsigned int texture, const float x[4], const float y[4], const fl
 void pushSolidQuad(const float x[4], const float y[4], Color c);
 
 }  // namespace rlinternal
+
+namespace rlinternal {
+
+// draw.cpp: the test recorder of drawing calls (kind as rltest::DrawKind).
+void recordDraw(unsigned char kind, unsigned int texture, Rectangle source, Rectangle dest, float rotation,
+                Color tint);
+
+}  // namespace rlinternal

@@ -248,7 +248,9 @@ inline constexpr Color RAYWHITE{245, 245, 245, 255};
 // ---------------------------------------------------------------------------------------------
 void SetConfigFlags(unsigned int flags);
 void SetTraceLogLevel(int logLevel);
-void InitWindow(int width, int height, const char *title);  // 0 x 0: the monitor's size
+// 0 x 0: the monitor's size. Fails (IsWindowReady false, one error line) without a display:
+// SDL's invisible fallback drivers are taken only when SDL_VIDEODRIVER names them.
+void InitWindow(int width, int height, const char *title);
 bool IsWindowReady(void);
 void CloseWindow(void);  // never ends the process
 bool WindowShouldClose(void);  // the window system's close request only
@@ -290,7 +292,10 @@ Vector2 GetWorldToScreen2D(Vector2 position, Camera2D camera);
 // ---------------------------------------------------------------------------------------------
 // Resources
 // ---------------------------------------------------------------------------------------------
-Texture2D LoadTexture(const char *fileName);  // missing or broken file: id 0
+// A data file that fails to load is named on one error line, once per file, whatever the
+// load: pictures (a PNG is judged by its header and chunks before it is decoded), shaders,
+// sounds and music streams.
+Texture2D LoadTexture(const char *fileName);  // missing, broken or too large for the GPU: id 0
 void UnloadTexture(Texture2D texture);
 bool IsTextureReady(Texture2D texture);
 RenderTexture2D LoadRenderTexture(int width, int height);

@@ -1,6 +1,8 @@
 // Test-only controls of the platform layer. The game never includes this header.
 #pragma once
 
+#include <vector>
+
 #include "platform/rl.h"
 
 namespace rltest {
@@ -35,5 +37,20 @@ bool CaptureRenderTexture(RenderTexture2D target, const char *pngPath);
 
 // Draw calls issued to GL during the last completed frame (0 in headless mode).
 int DrawCallsLastFrame();
+
+// Recording of the drawing functions the game calls, headless or not: one record per call, in
+// call order, with the rectangle it covers before any camera (the bounding box for circles,
+// lines and text).
+enum class DrawKind : unsigned char { texture, rectangle, circle, line, text };
+struct DrawRecord {
+    DrawKind kind;
+    unsigned int texture;  // texture id; 0 for shapes and text
+    Rectangle source;      // source rectangle of a texture draw
+    Rectangle dest;
+    float rotation;
+    Color tint;
+};
+void StartDrawRecording();                     // clears the record and starts recording
+std::vector<DrawRecord> StopDrawRecording();  // stops and hands the record over
 
 }  // namespace rltest

@@ -6,6 +6,7 @@
 #include "platform/gfx_internal.h"
 #include "platform/text_font.h"
 #include "platform/rl.h"
+#include "platform/rltest.h"
 
 namespace {
 
@@ -173,6 +174,11 @@ int MeasureText(const char *text, int fontSize) {
 }
 
 void DrawText(const char *text, int posX, int posY, int fontSize, Color color) {
+    if (text)
+        rlinternal::recordDraw(static_cast<unsigned char>(rltest::DrawKind::text), 0, Rectangle{},
+                               Rectangle{static_cast<float>(posX), static_cast<float>(posY),
+                                         static_cast<float>(MeasureText(text, fontSize)), static_cast<float>(fontSize)},
+                               0.0f, color);
     if (!text || !rlinternal::canDraw()) return;
     const float scale = scaleFor(fontSize);
     const int spacing = spacingFor(fontSize);

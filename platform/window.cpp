@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
+#include <set>
+#include <string>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
@@ -108,12 +111,40 @@ void pinLoadedLibraries() {
 void pinLoadedLibraries() {}
 #endif
 
+const char *levelName(int level) {
+    static const char *const names[] = {"", "TRACE", "DEBUG", "INFO", "WARNING", "ERROR", "FATAL", ""};
+    return names[level < 0 || level > 7 ? 0 : level];
+}
+
 void vtrace(int level, const char *fmt, va_list ap) {
     if (!fmt || level < W.logLevel || W.logLevel >= LOG_NONE) return;
-    static const char *const names[] = {"", "TRACE", "DEBUG", "INFO", "WARNING", "ERROR", "FATAL", ""};
-    std::fprintf(stderr, "%s: ", names[level < 0 || level > 7 ? 0 : level]);
+    std::fprintf(stderr, "%s: ", levelName(level));
     std::vfprintf(stderr, fmt, ap);
     std::fputc('\n', stderr);
+}
+
+// Files already reported as failing to load, so that each is reported once per process.
+std::set<std::string> reportedFiles;
+
+// The video drivers SDL falls back to when it finds no display: they open "windows" that
+// nobody can see, and a game would run in them unseen until killed.
+bool showsNothing(const char *driver) {
+    return driver && (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0);
+}
+
+// SDL_VIDEODRIVER (environment or hint) names this driver: whoever started us asked for it.
+bool driverRequested(const char *driver) {
+    const char *hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!hint || !driver) return false;
+    const std::string list = hint;
+    size_t from = 0;
+    while (from <= list.size()) {
+        size_t comma = list.find(',', from);
+        if (comma == std::string::npos) comma = list.size();
+        if (SDL_strcasecmp(list.substr(from, comma - from).c_str(), driver) == 0) return true;
+        from = comma + 1;
+    }
+    return false;
 }
 
 // Creates the window and its GL context, first with the MSAA hint when asked, then without.
@@ -232,6 +263,23 @@ void tracef(int level, const char *fmt, ...) {
     va_end(ap);
 }
 
+void loadFailed(const char *kind, const char *path, const char *fmt, ...) {
+    if (LOG_ERROR < W.logLevel || W.logLevel >= LOG_NONE) return;
+    const std::string name = path ? path : "";
+    if (!reportedFiles.insert(name).second) return;
+    char text[512];
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(text, sizeof text, fmt, ap);
+    va_end(ap);
+    // Library and driver messages may span lines; the report stays on one.
+    for (char *c = text; *c; ++c)
+        if (*c == '\n' || *c == '\r') *c = ' ';
+    size_t n = std::strlen(text);
+    while (n > 0 && text[n - 1] == ' ') text[--n] = '\0';
+    std::fprintf(stderr, "%s: %s: [%s] %s\n", levelName(LOG_ERROR), kind, name.c_str(), text);
+}
+
 void frameEnd() {
     if (!W.ready) return;
     if (W.headless) {
@@ -336,11 +384,25 @@ void InitWindow(int width, int height, const char *title) {
 
     W.sdlFlags = SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER | (W.headless ? 0u : SDL_INIT_VIDEO);
     if (SDL_InitSubSystem(W.sdlFlags) != 0) {
-        // A machine without game controllers or a display still gets what it can.
+        // A machine without game controllers still gets its window.
         rlinternal::tracef(LOG_WARNING, "SYSTEM: SDL init failed: %s", SDL_GetError());
         W.sdlFlags &= ~static_cast<Uint32>(SDL_INIT_GAMECONTROLLER);
         if (SDL_InitSubSystem(W.sdlFlags) != 0) {
-            rlinternal::tracef(LOG_ERROR, "SYSTEM: SDL init failed: %s", SDL_GetError());
+            rlinternal::tracef(LOG_ERROR, "SYSTEM: no display to open a window on (is DISPLAY set?): %s",
+                               SDL_GetError());
+            W.sdlFlags = 0;
+            return;
+        }
+    }
+    if (!W.headless) {
+        const char *driver = SDL_GetCurrentVideoDriver();
+        if (showsNothing(driver) && !driverRequested(driver)) {
+            rlinternal::tracef(LOG_ERROR,
+                               "SYSTEM: no display to open a window on (DISPLAY is unset or unreachable, so "
+                               "SDL fell back to its invisible '%s' video driver); run from a desktop session, "
+                               "or set SDL_VIDEODRIVER=%s to run unseen on purpose",
+                               driver, driver);
+            SDL_QuitSubSystem(W.sdlFlags);
             W.sdlFlags = 0;
             return;
         }
@@ -357,7 +419,8 @@ void InitWindow(int width, int height, const char *title) {
 
     if (!W.headless) {
         if (!createWindowAndContext(title, W.screenW, W.screenH)) {
-            rlinternal::tracef(LOG_ERROR, "SYSTEM: could not open a window with OpenGL 3.3: %s", SDL_GetError());
+            rlinternal::tracef(LOG_ERROR, "SYSTEM: could not open a window with OpenGL 3.3 (video driver '%s'): %s",
+                               SDL_GetCurrentVideoDriver(), SDL_GetError());
             SDL_QuitSubSystem(W.sdlFlags);
             W.sdlFlags = 0;
             return;

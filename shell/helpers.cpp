@@ -51,7 +51,20 @@ std::vector<T> without(std::vector<T> slice, std::int64_t s) {
 
 template <class T>
 void sweep(std::vector<T> &list) {
-    std::erase_if(list, [](const T &e) { return e.off; });
+    // One walk by index: a removal moves the next entry into the current index and the walk
+    // goes on past it, so of two neighbouring retired entries the second waits for a later sweep.
+    std::size_t kept = 0;
+    bool skipnext = false;
+    for (std::size_t i = 0; i < list.size(); i++) {
+        if (!skipnext && list[i].off) {
+            skipnext = true;
+            continue;
+        }
+        skipnext = false;
+        if (kept != i) list[kept] = std::move(list[i]);
+        kept++;
+    }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
 }
 
 }  // namespace

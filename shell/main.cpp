@@ -1,7 +1,22 @@
 // Start-up, the frame loop and shutdown.
 #include "shell/game.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 namespace game {
+
+namespace {
+
+// The one line a start-up that cannot go on leaves for whoever started the game.
+void cannotstart(const std::string &why) {
+    std::fprintf(stderr, "Mr Pombert Cellar Romp cannot start: %s\n", why.c_str());
+    std::fflush(stderr);
+}
+
+}  // namespace
 
 void init() {}
 
@@ -66,10 +81,14 @@ void setsizeclass() {
     camBase = Camera2D{mid, cnt, 0.0f, (scrHF32 - 720.0f) / 720.0f + 1.0f};
 }
 
-void startup() {
+bool startup() {
     SetConfigFlags(FLAG_VSYNC_HINT | FLAG_MSAA_4X_HINT);
     SetTraceLogLevel(LOG_ERROR);
     InitWindow(0, 0, "Mr Pombert Cellar Romp");
+    if (!IsWindowReady()) {
+        cannotstart("the game window could not be opened.");
+        return false;
+    }
     InitAudioDevice();
     ToggleFullscreen();
 
@@ -84,14 +103,25 @@ void startup() {
     optionsRec = Rectangle{cnt.x - b10, 0, 2 * b10, 2 * scrHF32};
     setsizeclass();
 
-    initialWindow();
+    if (!initialWindow()) return false;
     SetTargetFPS(fps);
+    return true;
 }
 
-void initialWindow() {
+bool initialWindow() {
     SetExitKey(KEY_NULL);  // Escape is the options key
     renderTarget = LoadRenderTexture(scrW32, scrH32);
     imgs = LoadTexture("img/imgs.png");
+    if (!IsTextureReady(imgs)) {
+        // Without the atlas nothing can be drawn: most likely the game was started from another
+        // folder than the one holding its data.
+        std::error_code ec;
+        const std::filesystem::path here = std::filesystem::current_path(ec);
+        const std::string atlas = ec ? std::string("img/imgs.png") : (here / "img" / "imgs.png").string();
+        cannotstart("its sprite atlas " + atlas +
+                    " is missing or unreadable. Run the game from the repository root, or with `bash scripts/play`.");
+        return false;
+    }
     endimg = LoadTexture("img/end.png");
     helpimg = LoadTexture("img/help.png");
     controlsimg = LoadTexture("img/controls.png");
@@ -130,6 +160,7 @@ void initialWindow() {
 
     pause = true;
     intro = true;
+    return true;
 }
 
 void drawrendertarget() {
@@ -196,7 +227,10 @@ void shutdown() {
 
 int main() {
     init();
-    startup();
+    if (!startup()) {
+        shutdown();
+        return EXIT_FAILURE;
+    }
     runloop();
     shutdown();
     return 0;

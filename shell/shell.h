@@ -71,10 +71,11 @@ extern std::int32_t msgT;      // message throttle: senders of repeatable messag
 
 // ---- start-up, frame loop, shutdown ----
 void init();           // module initialisation (the units are constants: nothing left to do)
-int main();            // the program: startup, the frame loop, shutdown; returns 0
-void startup();        // window, audio, screen size, size class, cameras, initialWindow, frame rate
+int main();            // the program: startup, the frame loop, shutdown; 0, or 1 when it cannot start
+bool startup();        // window, audio, screen size, size class, cameras, initialWindow, frame rate;
+                       // false, with one line on stderr, when there is no window or no sprite atlas
 void setsizeclass();   // size class and camera values from the current screen size (not cnt)
-void initialWindow();  // one-time loading, in start-up order
+bool initialWindow();  // one-time loading, in start-up order; false when the sprite atlas is missing
 void frame();          // one whole frame: draw passes, then the update pass, then the swap
 void framedraw();      // the frame up to the swap (EndDrawing)
 void drawrendertarget();  // the render texture onto the screen through the bloom shader

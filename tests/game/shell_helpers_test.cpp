@@ -202,9 +202,14 @@ TEST(ShellSweeps, EachKindSweepsItsOwnList) {
     rem(remkindenm);  // effects alive: enemies stay, retired ones included
     EXPECT_EQ(levels[0].enm.size(), 4u);
 
-    rem(remkindfx);  // neighbours B and C both go in one call
+    rem(remkindfx);  // of the neighbours B and C only B goes: C waits for the next call
+    EXPECT_EQ(names(fx), "ACD");
+    rem(remkindfx);
     EXPECT_EQ(names(fx), "AD");
 
+    rem(remkindetc);
+    ASSERT_EQ(levels[0].etc.size(), 3u);
+    EXPECT_EQ(levels[0].etc[1].nm, "c");
     rem(remkindetc);
     ASSERT_EQ(levels[0].etc.size(), 2u);
     EXPECT_EQ(levels[0].etc[0].nm, "a");

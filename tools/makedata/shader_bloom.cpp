@@ -4,6 +4,21 @@
 // (the render target follows the screen size) and write opaque pixels:
 // translucent draws lower the render target's alpha, which must not darken
 // the frame when it is composited onto the back buffer.
+//
+// The glow is a Gaussian blur of the bright part of the picture, done in the
+// one pass that puts the render texture on the screen. Every tap is a texture
+// read per screen pixel, and on a software GL a full-screen pass costs about
+// what its reads cost, so the blur is sampled rather than summed over a grid:
+// each tap stands for an equal share of the Gaussian's weight (its distance
+// from the pixel is where that share lies), so all taps count the same and the
+// glow is their plain mean. The first tap is the pixel itself, already read
+// for the picture; the others come in opposite pairs, so the glow sits centred
+// on what glows, and each pair turns by a golden fraction of a half-turn from
+// the one before, so no two look the same way. The render texture is sampled
+// nearest, so the offsets are whole texels: a tap lands on a texel's centre,
+// never on the edge between two.
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "audio_api.h"
@@ -13,8 +28,42 @@ namespace makedata {
 
 namespace {
 
-// Shared head: inputs, the brightness pass and the final mix.
-std::string shaderHead() {
+constexpr double kPi = 3.14159265358979323846;
+
+struct BloomLook {
+    int taps;         // texture reads per pixel, the pixel itself included (odd)
+    double sigma;     // spread of the glow, in texels
+    double strength;  // how much of the glow is added to the picture
+};
+
+// Full bloom for the large screens, and a tighter, cheaper one for the smaller screens.
+constexpr BloomLook kFull{13, 3.75, 0.9};
+constexpr BloomLook kSmall{7, 3.0, 0.9};
+
+std::string num(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", std::fabs(v) < 0.05 ? 0.0 : v);
+    return buf;
+}
+
+// The tap offsets in whole texels, as a GLSL constant array. With n taps the pixel itself
+// holds the innermost share 1/n of the weight; pair k holds the band around the share
+// 2k/n and sits at the radius that encloses that share.
+std::string tapTable(const BloomLook& look) {
+    const double turn = kPi * (std::sqrt(5.0) - 1.0) / 2.0;
+    const int pairs = look.taps / 2;
+    std::string s = "const int taps = " + std::to_string(1 + 2 * pairs) +
+                    ";\nconst vec2 tapOffset[taps] = vec2[](\n    vec2(0.0, 0.0)";
+    for (int k = 1; k <= pairs; ++k) {
+        const double share = 2.0 * k / (1 + 2 * pairs);
+        const double r = look.sigma * std::sqrt(-2.0 * std::log(1.0 - share));
+        const double x = std::round(r * std::cos(turn * k)), y = std::round(r * std::sin(turn * k));
+        s += ",\n    vec2(" + num(x) + ", " + num(y) + "), vec2(" + num(-x) + ", " + num(-y) + ")";
+    }
+    return s + ");\n";
+}
+
+std::string bloom(const BloomLook& look) {
     return R"(#version 330
 
 in vec2 fragTexCoord;
@@ -27,75 +76,31 @@ out vec4 finalColor;
 
 // Only the bright parts of the picture glow; dark floors stay crisp.
 const float threshold = 0.45;
+const float strength = )" + num(look.strength) + R"(;
 
-vec3 brightPart(vec2 uv)
+// Where the glow is gathered, in texels: each tap carries an equal share of a Gaussian.
+)" + tapTable(look) +
+           R"(
+vec3 brightPart(vec3 c)
 {
-    // Clamped so the edges of the screen do not glow with the opposite edge.
-    vec3 c = texture(texture0, clamp(uv, vec2(0.0), vec2(1.0))).rgb;
     float lum = max(c.r, max(c.g, c.b));
     return c * smoothstep(threshold, 1.0, lum);
 }
-)";
-}
 
-std::string shaderTail(const char* strength) {
-    return std::string(R"(
 void main()
 {
     vec2 texel = 1.0 / vec2(textureSize(texture0, 0));
     vec3 base = texture(texture0, fragTexCoord).rgb;
-    vec3 glow = gatherGlow(fragTexCoord, texel);
-    vec3 col = base + glow * )") +
-           strength + R"(;
+    vec3 glow = brightPart(base);
+    for (int i = 1; i < taps; ++i) {
+        // Clamped so the edges of the screen do not glow with the opposite edge.
+        vec2 uv = clamp(fragTexCoord + tapOffset[i] * texel, vec2(0.0), vec2(1.0));
+        glow += brightPart(texture(texture0, uv).rgb);
+    }
+    vec3 col = base + glow * (strength / float(taps));
     finalColor = vec4(col * colDiffuse.rgb * fragColor.rgb, 1.0);
 }
 )";
-}
-
-// Full bloom: a 7 x 7 Gaussian-weighted grid, samples 2.5 texels apart.
-std::string bloomFull() {
-    return shaderHead() + R"(
-vec3 gatherGlow(vec2 uv, vec2 texel)
-{
-    const int radius = 3;
-    const float spread = 2.5;
-    vec3 sum = vec3(0.0);
-    float weights = 0.0;
-    for (int y = -radius; y <= radius; ++y) {
-        for (int x = -radius; x <= radius; ++x) {
-            float d2 = float(x * x + y * y);
-            float w = exp(-d2 / 4.5);
-            sum += brightPart(uv + vec2(float(x), float(y)) * texel * spread) * w;
-            weights += w;
-        }
-    }
-    return sum / weights;
-}
-)" + shaderTail("0.9");
-}
-
-// Cheaper bloom for the smaller screens: a cross and a diagonal ring, 13 taps.
-std::string bloomSmall() {
-    return shaderHead() + R"(
-vec3 gatherGlow(vec2 uv, vec2 texel)
-{
-    const float spread = 3.0;
-    vec3 sum = brightPart(uv) * 0.2;
-    sum += (brightPart(uv + vec2( 1.0,  0.0) * texel * spread) +
-            brightPart(uv + vec2(-1.0,  0.0) * texel * spread) +
-            brightPart(uv + vec2( 0.0,  1.0) * texel * spread) +
-            brightPart(uv + vec2( 0.0, -1.0) * texel * spread)) * 0.1;
-    sum += (brightPart(uv + vec2( 1.0,  1.0) * texel * spread) +
-            brightPart(uv + vec2(-1.0,  1.0) * texel * spread) +
-            brightPart(uv + vec2( 1.0, -1.0) * texel * spread) +
-            brightPart(uv + vec2(-1.0, -1.0) * texel * spread)) * 0.06;
-    sum += (brightPart(uv + vec2( 2.0,  0.0) * texel * spread) +
-            brightPart(uv + vec2(-2.0,  0.0) * texel * spread) +
-            brightPart(uv + vec2( 0.0,  2.0) * texel * spread) +
-            brightPart(uv + vec2( 0.0, -2.0) * texel * spread)) * 0.04;
-    return sum;
-}
-)" + shaderTail("0.9");
 }
 
 }  // namespace
@@ -103,8 +108,8 @@ vec3 gatherGlow(vec2 uv, vec2 texel)
 bool makeShaders(const std::string& root) {
     const std::string dir = root + "/shaders";
     if (!ensureDir(dir)) return false;
-    const bool a = writeText(dir + "/bloom.fs", bloomFull());
-    const bool b = writeText(dir + "/bloom_sml.fs", bloomSmall());
+    const bool a = writeText(dir + "/bloom.fs", bloom(kFull));
+    const bool b = writeText(dir + "/bloom_sml.fs", bloom(kSmall));
     return a && b;
 }
 
