@@ -51,6 +51,14 @@ public:
     TempCwd &operator=(const TempCwd &) = delete;
     const std::filesystem::path &dir() const { return dir_; }
 
+    // The generated data folders of the repository, seen from here: a start-up needs them.
+    void linkData() const {
+        for (const char *d : {"img", "fx", "music", "shaders"}) {
+            std::error_code ec;
+            if (std::filesystem::exists(old_ / d)) std::filesystem::create_directory_symlink(old_ / d, dir_ / d, ec);
+        }
+    }
+
 private:
     std::filesystem::path old_;
     std::filesystem::path dir_;

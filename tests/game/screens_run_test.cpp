@@ -17,9 +17,10 @@ protected:
         rltest::SetFixedFrameTime(1.0f / 60.0f);
         rltest::SetGamepadConnected(false);
         seedRandom(99);
+        cwd_.linkData();
         levNumDis = 0;
         bosson = bosslevon = treasureroom = false;
-        startup();
+        ASSERT_TRUE(startup());
     }
     void TearDown() override {
         if (IsWindowReady()) shutdown();
