@@ -14,5 +14,6 @@ std::int64_t mushroomTimerMax = 0;
 bool storeunlocked = false;
 
 void makebase() {}
+void drawBase() {}
 
 }  // namespace game

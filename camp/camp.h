@@ -19,5 +19,6 @@ extern std::int64_t mushroomTimerMax;  // its ripe value
 extern bool storeunlocked;             // the store room is unlocked (and saved)
 
 void makebase();  // build the camp
+void drawBase();  // the camp screen (or a building's), with its input
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/records.h"
@@ -20,6 +21,7 @@ extern bool exit;         // the quit confirmation is shown
 extern bool credits;      // the credits are shown
 extern bool helpon;       // the help pages are shown
 extern bool charscr;      // the character screen is shown
+extern bool loadon;       // the load dialog is shown inside the options
 
 // ---- item menu and hover text ----
 extern bool invenInfo;
@@ -44,12 +46,88 @@ extern std::int64_t prevMusic;
 extern bool scanlines;
 extern bool pixels;
 
-// ---- intro, farewell, save icon ----
+extern std::int64_t windowType;      // 0 fullscreen, 1 window
+extern std::int64_t prevWindowType;  // the display mode last applied
+// A gamepad setting (0.00 to 0.99) as the options show it: its hundredths, 0.55 -> 55.
+std::int64_t hundredths(float v);
+
+// ---- intro and title ----
 extern Rectangle introAnim;  // current cell of the portal
+extern std::int32_t gamestartT;                 // frames of black before the intro
 extern std::int32_t introT1, introT2, introT3;  // phase countdowns of the intro
+extern float zorvathLogoF;       // alpha of the maker's logo in phase 1
+extern Rectangle zorvathRec;     // the maker's logo on the screen
+extern Rectangle toolLogoRec;    // the programming-tool logo on the screen
+extern std::int64_t raylibFrameNum;  // logo-animation frame shown
+extern const Rectangle raylibRec;    // source rectangle of every logo-animation frame
+extern float introfd;    // alpha of the title picture; the picker's fade-in cover afterwards
+extern float introfd2;   // alpha of the black cover after start was pressed
+extern bool endIntro;    // start was pressed on the title
+void drawIntro();        // the intro and title, with their input
+void drawintrobg();      // draw and move the large drifting squares introbg
+
+// ---- save-slot picker ----
+extern std::int64_t savenum;     // highlighted slot, 0 to 2
+extern std::int64_t selSave;     // slot chosen, 1 to 3; 0 none (the portal runs while set)
+extern bool delsave;             // a deletion is armed
+extern std::int64_t delsaveNum;  // the slot whose deletion is armed; 0 none
+void drawStartScreen();          // the picker, with its input
+
+// ---- the screen-space pass ----
+extern float curRo;  // rotation of the sprite cursor, degrees; grows one per drawn frame
+// Screens and panels it chooses between, and the HUD pieces it places.
+void drawgameover();
+void drawendgame();
+void drawcharscr();
+void drawhelp();
+void drawOptions();  // the options panel, or the credits, quit or load screen inside it
+void drawcredits();
+void drawexit();
+void drawload();
+void drawoptionspanel();
+void drawbossbanner();
+void draweffecticons();
+void drawhearts();  // hearts, shells and mana
+void drawtvcaption();
+void drawquickslots();
+void drawweapslots();
+void drawartifacts();
+
+// ---- farewell, save icon ----
 extern const std::vector<std::string> exitTxt;  // the farewell lines
 extern std::string exitmsg;
 extern std::int32_t saveT;   // frames left to show the save icon
+
+// ---- save files ----
+extern std::int64_t currentSave;  // the slot (1 to 3) this run saves into; any other value saves nothing
+extern bool save1, save2, save3;  // the slot holds a save
+extern std::vector<xitm> savestore1, savestore2, savestore3;  // the items read from each slot
+
+inline constexpr std::int64_t savemaxbytes = 65536;     // a longer file cannot be one of ours
+inline constexpr std::int64_t savemaxitems = 90;        // the store room's slots
+inline constexpr std::int64_t savemaxcount = 999999999;  // counts read above this are clamped to it
+
+// What one save text holds: whether it is a save at all, its items in file order (catalogue
+// number and count), and how many entries were skipped (unreadable, outside the catalogue, a
+// count below 1, a pair cut short), clamped (count too large) or dropped (beyond the store room).
+struct savepair {
+    std::int64_t listNum = 0;
+    std::int64_t numof = 0;
+};
+struct saveread {
+    bool save = false;
+    std::vector<savepair> pairs;
+    std::int64_t skipped = 0;
+    std::int64_t clamped = 0;
+    std::int64_t dropped = 0;
+};
+saveread parsesave(std::string_view text);             // reads itmlist's size; touches nothing
+std::vector<xitm> saveitems(const std::vector<savepair> &pairs);  // catalogue copies with the counts
+std::string savetext(const std::vector<xitm> &slots);  // the file text of a store room
+const char *savefile(std::int64_t num);                // "save/1s.ave" .. "save/3s.ave"; "" otherwise
+bool *saveflag(std::int64_t num);                      // save1..save3; nullptr otherwise
+std::vector<xitm> *savelist(std::int64_t num);         // savestore1..savestore3; nullptr otherwise
+void clearsave(std::int64_t num);                      // erase slot num (1 to 3)
 
 void drawnocam();     // the screen-space pass, into the render texture
 void drawnoRender();  // the post-shader pass, unshaded on top

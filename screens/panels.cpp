@@ -1,0 +1,32 @@
+// Screens, panels and HUD pieces the screen-space pass calls that are still to come: each is
+// drawn here once it lands.
+#include "shell/game.h"
+
+namespace game {
+
+void drawgameover() {}
+void drawendgame() {}
+void drawcharscr() {}
+void drawhelp() {}
+
+void drawOptions() {
+    if (credits) drawcredits();
+    else if (exit) drawexit();
+    else if (loadon) drawload();
+    else drawoptionspanel();
+}
+
+void drawcredits() {}
+void drawexit() {}
+void drawload() {}
+void drawoptionspanel() {}
+
+void drawbossbanner() {}
+void draweffecticons() {}
+void drawhearts() {}
+void drawtvcaption() {}
+void drawquickslots() {}
+void drawweapslots() {}
+void drawartifacts() {}
+
+}  // namespace game
