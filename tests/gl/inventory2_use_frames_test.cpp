@@ -111,8 +111,13 @@ TEST_F(UseFrames, EverySpawningItemOnce) {
         std::string name = nm;
         for (char &c : name)
             if (c == ' ') c = '_';
-        capture(name, 20);
-        if (name == "bomb") capture("bomb_blast", 3 * fps - 20);
+        capture(name, 12);
+        if (name == "bomb") {
+            for (xfx &f : fx)
+                if (f.nm == "bomb") f.T = 3;  // the fuse cut short: the blast without the wait
+            capture("bomb_blast", 4);
+        }
+        if (name == "honeycomb") capture("honeycomb_swarm", 40);  // each bee has its own way by now
     }
 }
 
