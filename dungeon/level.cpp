@@ -152,6 +152,10 @@ void makelevel() {
     pl.pushT = 0;
     msgT = 0;
     teleportT = 0;
+    // A teleport cut short by the stairs is gone with its destination, or a later teleport
+    // would carry it out as well (a spent scroll of home sending the next one to the camp).
+    telBase = false;
+    telCntr = false;
     toptxT = 0;
     // An open chest of the old level must not hold the hero's slots or his attack.
     inchest = false;

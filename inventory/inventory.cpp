@@ -1,4 +1,4 @@
-// The inventory's own state: the effect timers, the scope, the slot cursors; and the timer pass.
+// The inventory's own state: the effect timers, the scope, the slot cursors.
 #include "shell/game.h"
 
 namespace game {
@@ -28,8 +28,5 @@ float cam2Zorig = 0;
 
 std::int64_t nxQuikNum = 0;  // replaced by the first tick
 std::int64_t nxInvnNum = 0;
-
-// Waits for the timer pass: until it lands, the boons the items start never run out.
-void timers() {}
 
 }  // namespace game

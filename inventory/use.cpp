@@ -61,7 +61,8 @@ void refill(std::int64_t &value, std::int64_t max, std::int32_t amount) {
     value = amount == 0 ? max : std::min(value + amount, max);
 }
 
-// The marker on the hero of a potion or a scroll used.
+}  // namespace
+
 void usemarker(const char *nm, std::size_t strip) {
     xfx f{};
     f.nm = nm;
@@ -70,8 +71,6 @@ void usemarker(const char *nm, std::size_t strip) {
     f.cnt = pl.cnt;
     fx.push_back(f);
 }
-
-}  // namespace
 
 UseOutcome refuseuse(const char *txt) {
     playfx(fxrefuse);

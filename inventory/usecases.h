@@ -1,6 +1,7 @@
 // The cases of item use, shared by the files that hold them. Not for other subsystems.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ UseOutcome usepotion(std::vector<xitm> &list, std::size_t num);
 UseOutcome useboost(std::vector<xitm> &list, std::size_t num);
 UseOutcome usescroll(std::vector<xitm> &list, std::size_t num);
 UseOutcome usespawn(std::vector<xitm> &list, std::size_t num);
+
+// The marker on the hero of a potion or a scroll used: effect nm showing animation strip `strip`.
+void usemarker(const char *nm, std::size_t strip);
 
 // A refused use: the refusal sound and one message in Red.
 UseOutcome refuseuse(const char *txt);

@@ -12,5 +12,10 @@ std::int64_t beltnum = 0;
 bool mirror = false;
 bool twin = false;
 bool drillon = false;
+std::int64_t gasmasknum = 0;
+std::int64_t flamingonum = 0;
+std::int64_t throwingknifenum = 0;
+std::int64_t beartrapnum = 0;
+bool toxic = false;
 
 }  // namespace game

@@ -16,5 +16,10 @@ extern std::int64_t beltnum;         // belts of whipping owned
 extern bool mirror;                  // every hero shot gets a mirrored copy
 extern bool twin;                    // every hero shot gets a reversed copy
 extern bool drillon;                 // a hero shot breaks a crate at once
+extern std::int64_t gasmasknum;       // gas masks owned: a poison cloud every 8 - n seconds
+extern std::int64_t flamingonum;      // flamingos owned: a flame every 90 / n frames while walking
+extern std::int64_t throwingknifenum; // throwing knives owned: that many knives every 3 seconds
+extern std::int64_t beartrapnum;      // bear traps owned: one dropped every 12 - 2n seconds
+extern bool toxic;                    // toxic sludge owned: a splat every 3 seconds
 
 }  // namespace game

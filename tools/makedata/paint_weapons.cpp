@@ -322,13 +322,13 @@ bool stripShots(Canvas& c, int strip, int k, int n) {
             break;
         }
         case 131: orb(c, mid, mid, W * 0.3f * pulse, rgb(220, 255, 255), rgb(60, 200, 240)); break;  // spzman laser orb
-        case 135: {  // pyro pig fireball
+        case 135: {  // pyro pig fireball, heading down: its shots are turned from there
             Pen q(c);
             float wob = motion::wave(k, n, 1.5f);
-            q.tri(4, 16, 16, 9, 16, 23, rgb(250, 90, 20));
-            q.tri(2 + wob, 16, 12, 12, 12, 20, rgb(250, 170, 30));
-            q.ball(19, 16, 8, rgb(250, 150, 30));
-            q.circ(20, 15, 4.5f, rgb(255, 240, 160));
+            q.tri(16, 4, 9, 16, 23, 16, rgb(250, 90, 20));
+            q.tri(16, 2 + wob, 12, 12, 20, 12, rgb(250, 170, 30));
+            q.ball(16, 19, 8, rgb(250, 150, 30));
+            q.circ(15, 20, 4.5f, rgb(255, 240, 160));
             break;
         }
         case 140: {  // zombo slime
