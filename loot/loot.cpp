@@ -12,5 +12,13 @@ std::int64_t beltnum = 0;
 bool mirror = false;
 bool twin = false;
 bool drillon = false;
+bool feather = false;
+bool noodles = false;
+
+// Filled when the pickups and the crate loot are built.
+void collectart(std::int64_t) {}
+void collectinvn(std::int64_t) {}
+void collectfromchest(std::int64_t, std::int64_t) {}
+void destroycrate(std::int64_t) {}
 
 }  // namespace game
