@@ -30,6 +30,10 @@ TEST_F(Blocks, SpikesGoOutThenInWithoutEndWhileThePauseItemHoldsTheBlock) {
     }
     EXPECT_EQ(turns, (std::vector<int>{24, 40, 56, 72}));
     EXPECT_TRUE(same(block().rec, at)) << "the pause item stops the block";
+    // This layer draws the block itself, over a black square, with its four strips.
+    const auto rs = recorded(drawmovingblocks);
+    EXPECT_EQ(drawsat(rs, at, &walltile), 1);
+    EXPECT_EQ(drawsat(rs, block().spikerecs[2], &etc[0]), 1);
     // Fully out: each strip lies wholly outside its side.
     tvT = 1000;
     block().onoff = false;
