@@ -140,6 +140,24 @@ TEST_F(Loot, TakenItemsAreSweptInOrderTwoNeighboursAFrameApart) {
     EXPECT_EQ(L().itm[0].dropT, 3);
 }
 
+TEST_F(Loot, MapPinsBobOnEvenFramesAndWrapAtTheirStripsEnd) {
+    for (std::size_t k : {std::size_t{175}, std::size_t{176}}) {
+        const xanim &st = anm[k];
+        item() = itmlist[k == 175 ? 113 : 114];
+        item().rec = Rectangle{pl.cnt.x - b3, pl.cnt.y, b / 2, b / 2};
+        item().img.x = st.X + st.W * st.frames;  // the last cell
+        frames = 3;
+        drawflooritems();
+        EXPECT_EQ(item().img.x, st.X + st.W * st.frames) << "odd frame: no step";
+        frames = 4;
+        drawflooritems();
+        EXPECT_EQ(item().img.x, st.X) << "past the last cell: back to the first";
+        frames = 6;
+        drawflooritems();
+        EXPECT_EQ(item().img.x, st.X + st.W);
+    }
+}
+
 // ---- the chest ----
 
 class Chest : public WorldThings {
