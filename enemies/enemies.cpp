@@ -8,6 +8,7 @@ std::vector<xweap> projEn;
 bool bossKeyChanged = false;
 std::vector<std::int64_t> bosskillist;
 bool bosskey1 = false, bosskey2 = false, bosskey3 = false;
+bool fireson = false;
 
 void upboss() {}
 void hitPL(std::int64_t) {}

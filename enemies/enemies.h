@@ -13,6 +13,7 @@ extern std::vector<xweap> projEn;  // live enemy and boss projectiles
 extern bool bossKeyChanged;        // a boss key was granted for the current boss level
 extern std::vector<std::int64_t> bosskillist;  // boss kinds (1..9) killed in this run, at most three
 extern bool bosskey1, bosskey2, bosskey3;      // boss keys won; never cleared
+extern bool fireson;               // a "fire" patch lived through this frame's enemy update
 
 void upboss();                           // the per-frame boss fight, while bosson
 void hitPL(std::int64_t num);            // one point of damage to the hero: 1 contact, 2 a tick

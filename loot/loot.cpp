@@ -17,5 +17,13 @@ std::int64_t flamingonum = 0;
 std::int64_t throwingknifenum = 0;
 std::int64_t beartrapnum = 0;
 bool toxic = false;
+bool feather = false;
+bool noodles = false;
+
+// Filled when the pickups and the crate loot are built.
+void collectart(std::int64_t) {}
+void collectinvn(std::int64_t) {}
+void collectfromchest(std::int64_t, std::int64_t) {}
+void destroycrate(std::int64_t) {}
 
 }  // namespace game

@@ -21,5 +21,15 @@ extern std::int64_t flamingonum;      // flamingos owned: a flame every 90 / n f
 extern std::int64_t throwingknifenum; // throwing knives owned: that many knives every 3 seconds
 extern std::int64_t beartrapnum;      // bear traps owned: one dropped every 12 - 2n seconds
 extern bool toxic;                    // toxic sludge owned: a splat every 3 seconds
+extern bool feather;                 // spikes do not hurt the hero
+extern bool noodles;                 // floor items creep toward the hero
+
+// Taking things: floor item num of the current level (an artifact, or any other item), slot
+// itemnum of chest chestnum, and breaking crate num of the level's object tiles (the caller
+// retires the crate afterwards).
+void collectart(std::int64_t num);
+void collectinvn(std::int64_t num);
+void collectfromchest(std::int64_t chestnum, std::int64_t itemnum);
+void destroycrate(std::int64_t num);
 
 }  // namespace game

@@ -8,17 +8,10 @@ void drawetcfirst() {}
 void drawenprojground() {}
 void drawlightbulb() {}
 void drawetcsecond() {}
-void drawcrates() {}
-void drawflooritems() {}
-void drawchests() {}
-void drawfloorweapons() {}
 void drawenemies() {}
 void drawlightning() {}
 void drawenemyshots() {}
-void drawturrets() {}
-void drawmovingblocks() {}
 void draworbits() {}
-void drawchestslots() {}
 
 void fxweaponendkind(std::size_t) {}
 void fxoneshotkind(std::size_t) {}

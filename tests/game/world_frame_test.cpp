@@ -130,8 +130,11 @@ TEST_F(WorldFrame, MovingBlocksAreNotDrawnAsWalls) {
     for (const xtile &t : L.walls)
         if (t.dirX != 0 || t.dirY != 0) mover = t.rec;
     ASSERT_GT(mover.width, 0);
-    // A floor lies under it; the wall picture must not.
-    for (const DrawRecord &r : recordpass()) EXPECT_FALSE(same(r.dest, mover) && same(r.source, walltile));
+    // A floor lies under it; the walls layer must not put the wall picture there (the moving
+    // blocks' own layer draws it).
+    rltest::StartDrawRecording();
+    drawwalls();
+    for (const DrawRecord &r : rltest::StopDrawRecording()) EXPECT_FALSE(same(r.dest, mover) && same(r.source, walltile));
 }
 
 TEST_F(WorldFrame, PsychedelicTilesShowTheirOwnRandomTints) {
