@@ -12,5 +12,7 @@ bool bosskey1 = false, bosskey2 = false, bosskey3 = false;
 void upboss() {}
 void hitPL(std::int64_t) {}
 void makeEnDeathFx(std::int64_t) {}
+std::int64_t blackdotCount = 0;
+void makedarts(const xtile &) {}
 
 }  // namespace game

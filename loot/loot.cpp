@@ -12,5 +12,10 @@ std::int64_t beltnum = 0;
 bool mirror = false;
 bool twin = false;
 bool drillon = false;
+bool feather = false;
+bool umbrella = false;
+bool toaster = false;
+std::int64_t lightbulbnum = 0;
+std::int64_t ovenglovenum = 0;
 
 }  // namespace game

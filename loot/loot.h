@@ -16,5 +16,10 @@ extern std::int64_t beltnum;         // belts of whipping owned
 extern bool mirror;                  // every hero shot gets a mirrored copy
 extern bool twin;                    // every hero shot gets a reversed copy
 extern bool drillon;                 // a hero shot breaks a crate at once
+extern bool feather;                 // spike traps do no harm
+extern bool umbrella;                // puddles do not make the hero damp
+extern bool toaster;                 // a wetting sends out a shock wave
+extern std::int64_t lightbulbnum;    // light bulbs owned: the stunning circle around the hero
+extern std::int64_t ovenglovenum;    // oven gloves owned: a roll of 1-6 at most this saves a burn
 
 }  // namespace game

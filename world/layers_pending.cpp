@@ -4,10 +4,7 @@
 
 namespace game {
 
-void drawetcfirst() {}
 void drawenprojground() {}
-void drawlightbulb() {}
-void drawetcsecond() {}
 void drawcrates() {}
 void drawflooritems() {}
 void drawchests() {}
