@@ -32,7 +32,7 @@ protected:
 bool same(Rectangle a, Rectangle c) { return a.x == c.x && a.y == c.y && a.width == c.width && a.height == c.height; }
 
 TEST_F(Switches, EachKindActsAndComesBackUpOrStaysDown) {
-    Keep keep(blackdotCount);
+    Keep keep(blackdotCount, stats, lollipopT, tvT, orangeT, steroidsT, gasT, pistolT, slugT, teleportT, telCntr);
     blackdotCount = 0;
     const Rectangle hall = levels[0].recs[0];
     struct Case {
@@ -128,7 +128,7 @@ TEST_F(Switches, SpawnsStopAtTheirCaps) {
 }
 
 TEST_F(Switches, TheBoonSwitchOnlyGrantsABoonThatIsFree) {
-    Keep keep(stats);
+    Keep keep(stats, lollipopT, tvT, orangeT, steroidsT, gasT, pistolT, slugT, teleportT, telCntr);
     const std::array<std::int32_t *, 7> timers{&lollipopT, &tvT, &orangeT, &steroidsT, &gasT, &pistolT, &slugT};
     const std::array<std::int32_t, 7> lengths{fps * 30, fps * 10, fps * 30, fps * 30, fps * 30, fps * 30, fps * 30};
     std::array<int, 8> granted{};

@@ -22,7 +22,7 @@ protected:
     void TearDown() override { seams::stop(); }
 
     static void clearhero() {
-        bootsT = icelollyT = tvT = 0;
+        bootsT = icelollyT = tvT = slugT = sodaT = 0;
         pl.burnT = pl.dampT = pl.resFireT = pl.enCollisT = 0;
         pl.hpT = 0;
         feather = umbrella = toaster = false;
