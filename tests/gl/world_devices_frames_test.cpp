@@ -127,7 +127,11 @@ TEST_F(DeviceFrames, EachDeviceAtWorkOnARealLevel) {
     // Standing in a pool.
     i = levelwith("water");
     ASSERT_GE(i, 0);
-    heroat(makecnt(levels[0].etc[static_cast<std::size_t>(i)].rec));
+    const Vector2 pool = makecnt(levels[0].etc[static_cast<std::size_t>(i)].rec);
+    heroat(pool);
+    frame();
+    EXPECT_EQ(pl.dampT, fps * 2 - 1);
+    heroat(Vector2{pool.x + b + b / 2, pool.y});  // stepped out, still damp: the pool in view
     capture("water", 4);
 
     // The teleporter with a crystal: the "1" of the last second.
