@@ -33,13 +33,10 @@ void centreon(xenm &c, Vector2 p) {
 
 void exitlevel() {
     playfx(pickfxStairs());
-    // The hero is put at the anchor first, while his own rectangles are the ones re-centred (in
-    // the camp the camp hero's would be), so the next level is laid out around where he stands.
+    // The hero goes to the anchor before the camp flag is set, so that it is his own rectangles
+    // that are re-centred (not the camp hero's) and the next level is laid out around him.
     pl.cnt = cnt;
-    const bool wasbase = baseon;
-    baseon = false;
     upplayerrec();
-    baseon = wasbase;
 
     const bool fromTreasure = treasureroom;
     if (fromTreasure) {
