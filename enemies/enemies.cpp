@@ -13,5 +13,7 @@ bool fireson = false;
 void upboss() {}
 void hitPL(std::int64_t) {}
 void makeEnDeathFx(std::int64_t) {}
+std::int64_t blackdotCount = 0;
+void makedarts(const xtile &) {}
 
 }  // namespace game

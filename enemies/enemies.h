@@ -18,5 +18,7 @@ extern bool fireson;               // a "fire" patch lived through this frame's 
 void upboss();                           // the per-frame boss fight, while bosson
 void hitPL(std::int64_t num);            // one point of damage to the hero: 1 contact, 2 a tick
 void makeEnDeathFx(std::int64_t enNum);  // death effects and drops of enemy enNum
+extern std::int64_t blackdotCount;       // live "blackdot" enemies, recounted by the enemy update
+void makedarts(const xtile &sw);         // the dart trap of a pressed dart switch (a copy of it)
 
 }  // namespace game

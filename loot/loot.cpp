@@ -25,5 +25,9 @@ void collectart(std::int64_t) {}
 void collectinvn(std::int64_t) {}
 void collectfromchest(std::int64_t, std::int64_t) {}
 void destroycrate(std::int64_t) {}
+bool umbrella = false;
+bool toaster = false;
+std::int64_t lightbulbnum = 0;
+std::int64_t ovenglovenum = 0;
 
 }  // namespace game

@@ -31,5 +31,9 @@ void collectart(std::int64_t num);
 void collectinvn(std::int64_t num);
 void collectfromchest(std::int64_t chestnum, std::int64_t itemnum);
 void destroycrate(std::int64_t num);
+extern bool umbrella;                // puddles do not make the hero damp
+extern bool toaster;                 // a wetting sends out a shock wave
+extern std::int64_t lightbulbnum;    // light bulbs owned: the stunning circle around the hero
+extern std::int64_t ovenglovenum;    // oven gloves owned: a roll of 1-6 at most this saves a burn
 
 }  // namespace game

@@ -4,10 +4,7 @@
 
 namespace game {
 
-void drawetcfirst() {}
 void drawenprojground() {}
-void drawlightbulb() {}
-void drawetcsecond() {}
 void drawenemies() {}
 void drawlightning() {}
 void drawenemyshots() {}

@@ -13,6 +13,11 @@ namespace game {
 // The live effects of the level, in the order they were added. Emptied when a level is built.
 extern std::vector<xfx> fx;
 
+// ---- the level's devices ----
+extern std::int32_t exitPauseT;      // frames the hero must still stand on the exit stairs
+extern std::int32_t teleportPauseT;  // frames the hero must still stand on the teleporter
+extern bool teleporting;             // the hero stands on the teleporter with a crystal
+
 // The world pass: draws the current level under cam2 and runs its per-frame rules.
 // Does nothing while the world is paused.
 void drawcam();
