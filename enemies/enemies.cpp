@@ -10,6 +10,8 @@ std::vector<std::int64_t> bosskillist;
 bool bosskey1 = false, bosskey2 = false, bosskey3 = false;
 
 void upboss() {}
+void upenm() {}
+void upprojEn() {}
 void hitPL(std::int64_t) {}
 void makeEnDeathFx(std::int64_t) {}
 

@@ -15,6 +15,8 @@ extern std::vector<std::int64_t> bosskillist;  // boss kinds (1..9) killed in th
 extern bool bosskey1, bosskey2, bosskey3;      // boss keys won; never cleared
 
 void upboss();                           // the per-frame boss fight, while bosson
+void upenm();                            // the per-frame update of the level's enemies
+void upprojEn();                         // the flight update of every enemy shot
 void hitPL(std::int64_t num);            // one point of damage to the hero: 1 contact, 2 a tick
 void makeEnDeathFx(std::int64_t enNum);  // death effects and drops of enemy enNum
 

@@ -10,6 +10,7 @@ void drawcam() {
     // Frozen world (camp, menus, intro): nothing of the level is drawn or changed.
     if (pause) return;
     if (curLevel() == nullptr) return;
+    enmPassStart = curLevel()->enm.size();
 
     drawfloors();        //  2 floor tiles
     drawbgi();           //  3 floor decorations

@@ -5,16 +5,13 @@
 namespace game {
 
 void drawetcfirst() {}
-void drawenprojground() {}
 void drawlightbulb() {}
 void drawetcsecond() {}
 void drawcrates() {}
 void drawflooritems() {}
 void drawchests() {}
 void drawfloorweapons() {}
-void drawenemies() {}
 void drawlightning() {}
-void drawenemyshots() {}
 void drawturrets() {}
 void drawmovingblocks() {}
 void draworbits() {}

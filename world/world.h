@@ -17,6 +17,10 @@ extern std::vector<xfx> fx;
 // Does nothing while the world is paused.
 void drawcam();
 
+// How many enemies the level held when this frame's world pass began: the enemy layer handles
+// no more than these, so enemies spawned earlier in the pass wait for the next frame.
+extern std::size_t enmPassStart;
+
 // ---- the layers of the world pass, in drawing order (drawcam calls them; see world/frame.cpp) ----
 void drawfloors();        // floor tiles
 void drawbgi();           // floor decorations
