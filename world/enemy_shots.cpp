@@ -52,7 +52,8 @@ void mine(std::size_t i) {
         pl.burnT = 3 * fps;
         if (msgT == 0) admsg("burning...", ORANGE);
     }
-    projEn[i].off = true;
+    // The hit may have ended the run and emptied the list.
+    if (i < projEn.size()) projEn[i].off = true;
 }
 
 void groundshot(std::size_t i) {
