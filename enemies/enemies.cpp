@@ -11,6 +11,8 @@ bool bosskey1 = false, bosskey2 = false, bosskey3 = false;
 bool fireson = false;
 
 void upboss() {}
+void upenm() {}
+void upprojEn() {}
 void hitPL(std::int64_t) {}
 void makeEnDeathFx(std::int64_t) {}
 std::int64_t blackdotCount = 0;

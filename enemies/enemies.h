@@ -16,6 +16,8 @@ extern bool bosskey1, bosskey2, bosskey3;      // boss keys won; never cleared
 extern bool fireson;               // a "fire" patch lived through this frame's enemy update
 
 void upboss();                           // the per-frame boss fight, while bosson
+void upenm();                            // the per-frame update of the level's enemies
+void upprojEn();                         // the flight update of every enemy shot
 void hitPL(std::int64_t num);            // one point of damage to the hero: 1 contact, 2 a tick
 void makeEnDeathFx(std::int64_t enNum);  // death effects and drops of enemy enNum
 extern std::int64_t blackdotCount;       // live "blackdot" enemies, recounted by the enemy update

@@ -10,28 +10,29 @@ void drawcam() {
     // Frozen world (camp, menus, intro): nothing of the level is drawn or changed.
     if (pause) return;
     if (curLevel() == nullptr) return;
+    enmPassStart = curLevel()->enm.size();
 
     drawfloors();        //  2 floor tiles
     drawbgi();           //  3 floor decorations
     drawbgi2();          //  4 wall decorations
     drawflowers();       //  5 flowers
     upfxground();        //  6 ground effects (the kinds themselves later)
-    drawetcfirst();      //  7-10 stairs, rocks, switches, traps, water (later)
+    drawetcfirst();      //  7-10 stairs, rocks, switches, traps, water
     drawwalls();         // 11 walls
-    drawenprojground();  // 12 enemy shots on the ground (later)
-    drawlightbulb();     // 13 light-bulb circle (later)
-    drawetcsecond();     // 14 teleporter, bear traps, landmines (later)
-    drawcrates();        // 15 crates (later)
+    drawenprojground();  // 12 enemy shots on the ground
+    drawlightbulb();     // 13 light-bulb circle
+    drawetcsecond();     // 14 teleporter, bear traps, landmines
+    drawcrates();        // 15 crates
     drawrollo();         // 16 rolling companion
-    drawflooritems();    // 17-18 floor items and their pickup (later)
-    drawchests();        // 19 chests (later)
-    drawfloorweapons();  // 20-21 floor weapons, weapon crate (later)
-    drawenemies();       // 22-23 enemies with their update and looks (later)
+    drawflooritems();    // 17-18 floor items and their pickup
+    drawchests();        // 19 chests
+    drawfloorweapons();  // 20-21 floor weapons, weapon crate
+    drawenemies();       // 22-23 enemies with their update and looks
     drawlightning();     // 24 lightning chain (later)
-    drawenemyshots();    // 25 enemy projectiles with their update (later)
+    drawenemyshots();    // 25 enemy projectiles with their update
     drawHeroShots();     // 26 hero projectiles with their update
-    drawturrets();       // 27-28 turrets and poison gas (later)
-    drawmovingblocks();  // 29 moving blocks (later)
+    drawturrets();       // 27-28 turrets and poison gas
+    drawmovingblocks();  // 29 moving blocks
     upfxupper();         // 30-34 upper effects (the kinds themselves later)
     drawboss();          // 36 the boss
     if (!pl.gameover) {
@@ -39,7 +40,7 @@ void drawcam() {
         drawhero();      // 40-41 revival or teleport animation, the hero
     }
     drawbatty();         // 42 bat companion
-    drawchestslots();    // 43 the open chest's slots (later)
+    drawchestslots();    // 43 the open chest's slots
 }
 
 }  // namespace game

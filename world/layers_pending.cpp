@@ -4,10 +4,7 @@
 
 namespace game {
 
-void drawenprojground() {}
-void drawenemies() {}
 void drawlightning() {}
-void drawenemyshots() {}
 void draworbits() {}
 
 void fxweaponendkind(std::size_t) {}

@@ -22,6 +22,10 @@ extern bool teleporting;             // the hero stands on the teleporter with a
 // Does nothing while the world is paused.
 void drawcam();
 
+// How many enemies the level held when this frame's world pass began: the enemy layer handles
+// no more than these, so enemies spawned earlier in the pass wait for the next frame.
+extern std::size_t enmPassStart;
+
 // ---- the layers of the world pass, in drawing order (drawcam calls them; see world/frame.cpp) ----
 void drawfloors();        // floor tiles
 void drawbgi();           // floor decorations

@@ -1,6 +1,7 @@
 // Test seams: see seams.h.
 #include "tests/seams/seams.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -371,6 +372,79 @@ void buildfixture() {
     pl.gameover = false;
     upplayerrec();
     cams();
+}
+
+std::size_t addenemykinds(Vector2 at) {
+    x1scr *lev = curLevel();
+    if (lev == nullptr) return 0;
+    std::vector<xenm> kinds = enmlist;
+    xenm fire{};
+    fire.nm = "fire";
+    fire.nm2 = "fire";
+    fire.nodmg = true;
+    fire.hp = fire.hpmax = 1;
+    fire.img = anmor(55);
+    fire.rec = Rectangle{0, 0, b, b};
+    kinds.push_back(fire);
+    const std::size_t first = lev->enm.size();
+    constexpr int kCols = 7;
+    const float rows = static_cast<float>((kinds.size() + kCols - 1) / kCols);
+    for (std::size_t k = 0; k < kinds.size(); k++) {
+        xenm e = kinds[k];
+        const float col = static_cast<float>(k % kCols), row = static_cast<float>(k / kCols);
+        e.cnt = Vector2{at.x + (col - (kCols - 1) / 2.0f) * 3 * b, at.y + (row - (rows - 1) / 2) * 3 * b};
+        e.rec.x = e.cnt.x - e.rec.width / 2;
+        e.rec.y = e.cnt.y - e.rec.height / 2;
+        e.lr = false;
+        e.dirX = e.dirY = 0;
+        enemyhitbox(e);
+        lev->enm.push_back(e);
+        lev->enNum++;
+    }
+    return first;
+}
+
+std::size_t addenemyshots(Vector2 at) {
+    struct Shot {
+        const char *nm;
+        Rectangle img;
+        float side;
+        bool below;
+    };
+    const Shot shots[] = {
+        {"reddevilFlame", anmor(169), b, true},    {"yellowdinobull", anmor(62), b, true},
+        {"zomboSlime", anmor(140), b, true},       {"mushLand", etcor(150), b / 2, true},
+        {"bushProj", anmor(173), b / 2, false},    {"birdProj", etcor(152), b / 2, false},
+        {"greenpigProj", anmor(132), b / 2, false}, {"rolloProj", anmor(155), b, false},
+        {"mushbossProj", anmor(152), b, false},    {"battyProj", anmor(147), b, false},
+        {"zomboProj", anmor(140), b, false},       {"pigProj", anmor(135), b, false},
+        {"spacemanProj", anmor(131), b / 2, false}, {"spinnaProj", anmor(123), b, false},
+        {"mrfrisbeeProj", anmor(116), b, false},   {"icemanProj", etcor(148), b, false},
+        {"redblobbull", anmor(71), b / 2, false},  {"greenplantbull", anmor(61), b / 2, false},
+        {"pinkcartbull", anmor(60), b / 2, false}, {"redantbull", anmor(56), b / 2, false},
+        {"bonebull", etcor(31), b / 2, false},     {"dart", etcor(138), b / 2, false},
+        {"redspikeproj", etcor(30), b / 4, false}, {"bluespikeproj", etcor(30), b / 4, false},
+    };
+    const std::size_t first = projEn.size();
+    constexpr int kCols = 7;
+    const float rows = static_cast<float>((std::size(shots) + kCols - 1) / kCols);
+    for (std::size_t k = 0; k < std::size(shots); k++) {
+        const Shot &s = shots[k];
+        xweap p{};
+        p.nm = s.nm;
+        p.img = s.img;
+        p.below = s.below;
+        p.fd = std::string(s.nm) == "zomboSlime" ? 0.7f : 1;
+        p.col = WHITE;
+        p.rospd = 2;
+        const float col = static_cast<float>(k % kCols), row = static_cast<float>(k / kCols);
+        p.cnt = Vector2{at.x + (col - (kCols - 1) / 2.0f) * 2 * b, at.y + (row - (rows - 1) / 2) * 2 * b};
+        p.rec = p.crec = Rectangle{p.cnt.x - s.side / 2, p.cnt.y - s.side / 2, s.side, s.side};
+        if (p.nm == "zomboProj")
+            p.crec = Rectangle{p.rec.x + s.side / 4, p.rec.y + s.side / 4, s.side / 2, s.side / 2};
+        projEn.push_back(p);
+    }
+    return first;
 }
 
 std::uint64_t worldhash() {

@@ -29,6 +29,16 @@ void buildtreasureroom(std::int64_t challenge, std::int64_t num = 1);  // challe
 void buildfixture();
 inline constexpr float kFarAway = 5000;  // how far right of cnt the second room lies
 
+// One enemy of every kind (the catalogue's 25 in its order, then a fire patch) in rows of seven
+// centred on a point, three blocks apart, each with its hit box and facing right; appended to the
+// current level's enemies. Returns the index of the first one added.
+std::size_t addenemykinds(Vector2 at);
+
+// One shot of every kind the enemies, bosses and dart traps make (the four that lie on the floor
+// first, then the flying ones), in rows of seven centred on a point, two blocks apart; appended
+// to projEn, each on the first frame of its strip, at full alpha. Returns the first index added.
+std::size_t addenemyshots(Vector2 at);
+
 // A hash of everything the world pass may change: the current level, fx, the hero, the
 // companions, the boss record and both projectile lists.
 std::uint64_t worldhash();
