@@ -10,7 +10,7 @@ namespace {
 
 using inv2::Inventory2;
 
-class Devices : public Inventory2 {
+class ItemDevices : public Inventory2 {
 protected:
     // The passes between the first two firings of a device, counted by what it leaves.
     static int period(std::int32_t &timer, const std::function<int()> &made) {
@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(Devices, PeriodsByCount) {
+TEST_F(ItemDevices, PeriodsByCount) {
     const auto tiles = [] { return static_cast<int>(levels[0].etc.size()); };
     const auto shots = [] { return static_cast<int>(projPL.size()); };
     const auto effects = [] { return static_cast<int>(fx.size()); };
@@ -58,7 +58,7 @@ TEST_F(Devices, PeriodsByCount) {
     }
 }
 
-TEST_F(Devices, DropsAreRefusedOnTheirOwnKindOnly) {
+TEST_F(ItemDevices, DropsAreRefusedOnTheirOwnKindOnly) {
     landmineT = beartrapT = 2;
     beartrapnum = 1;
     pass();
@@ -87,7 +87,7 @@ TEST_F(Devices, DropsAreRefusedOnTheirOwnKindOnly) {
     EXPECT_EQ(levels[0].etc.size(), 3u);
 }
 
-TEST_F(Devices, FireballRingAndSpin) {
+TEST_F(ItemDevices, FireballRingAndSpin) {
     pyroballT = spinnaT = 2;
     pass();
     ASSERT_EQ(count(projPL, "pigProj"), 8);
@@ -109,7 +109,7 @@ TEST_F(Devices, FireballRingAndSpin) {
 
 // Over many volleys: the first disc always left and a little up; each further disc either keeps
 // the x speed it found, takes 2, or takes 2 off.
-TEST_F(Devices, DiscVolleys) {
+TEST_F(ItemDevices, DiscVolleys) {
     seedRandom(5);
     int sizes[4] = {0, 0, 0, 0};
     bool minus12 = false;
@@ -140,7 +140,7 @@ TEST_F(Devices, DiscVolleys) {
     EXPECT_TRUE(minus12);  // -8, -10, -12 happens
 }
 
-TEST_F(Devices, KnivesFollowTheCountAndSludgeComesWithThem) {
+TEST_F(ItemDevices, KnivesFollowTheCountAndSludgeComesWithThem) {
     pl.spd = 3;
     for (std::int64_t n : {1, 2, 5, 8, 12}) {
         SetUp();
@@ -177,7 +177,7 @@ TEST_F(Devices, KnivesFollowTheCountAndSludgeComesWithThem) {
     EXPECT_TRUE(projPL.empty());
 }
 
-TEST_F(Devices, GasMaskCloudsStopAtEleven) {
+TEST_F(ItemDevices, GasMaskCloudsStopAtEleven) {
     gasmasknum = 2;
     poisongasCount = 11;
     gasmaskT = 2;
@@ -199,7 +199,7 @@ TEST_F(Devices, GasMaskCloudsStopAtEleven) {
     EXPECT_LT(c.dirX, 4);
 }
 
-TEST_F(Devices, FlamingoLeavesNoFlameStanding) {
+TEST_F(ItemDevices, FlamingoLeavesNoFlameStanding) {
     flamingonum = 1;
     pl.aninum = 1;
     flamingoT = 1;
@@ -223,7 +223,7 @@ TEST_F(Devices, FlamingoLeavesNoFlameStanding) {
 
 // Sixty farts from 1800, the first 29 frames after the frame of use, and "flatulence ended" one
 // frame before the last.
-TEST_F(Devices, FartsEveryThirtyFrames) {
+TEST_F(ItemDevices, FartsEveryThirtyFrames) {
     fartT = 1800;
     cursorV2cam = Vector2{pl.cnt.x - 100, pl.cnt.y};
     int farts = 0, firstAt = -1, endedAt = -1, lastAt = -1;
@@ -242,7 +242,7 @@ TEST_F(Devices, FartsEveryThirtyFrames) {
     EXPECT_EQ(endedAt, lastAt - 1);
 }
 
-TEST_F(Devices, FartDirectionAwayFromTheCursor) {
+TEST_F(ItemDevices, FartDirectionAwayFromTheCursor) {
     struct Row {
         Vector2 cursor;  // relative to the hero
         float dirX, dirY;

@@ -29,6 +29,8 @@ inline void barehall() {
     L.weapcrate = xweapcrate{};
     L.enNum = 0;
     L.recs.resize(1);
+    // No moving blocks: they are drawn with the wall picture in a layer of their own.
+    std::erase_if(L.walls, [](const xtile &w) { return w.dirX != 0 || w.dirY != 0; });
     fx.clear();
     projEn.clear();
     projPL.clear();
