@@ -302,6 +302,7 @@ void campview() {
 }  // namespace
 
 void drawBase() {
+    if (base.nm.empty()) return;  // the camp has not been built yet
     if (bookon) drawBook();
     else if (weaponshedon) drawWeaponShed();
     else if (storeon) drawStore();
