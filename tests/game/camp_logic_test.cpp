@@ -173,3 +173,40 @@ TEST_F(Camp, HarvestFillsTheStoreRoomWithoutLosingMushrooms) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Camp, WalkingIntoAnObjectOpensWhatItHolds) {
+    Keep<bool, bool, bool, bool, bool, xplayer> k{bookon, weaponshedon, storeon, apothercaryon, exitcollis, pl2};
+    struct Case {
+        const char *nm;
+        bool unlocked;
+        bool *flag;  // what opens; nullptr: nothing does
+    };
+    const Case cases[] = {{"apothecary", true, &apothercaryon}, {"apothecary", false, nullptr},
+                          {"store room", true, &storeon},       {"weapon shed", true, &weaponshedon},
+                          {"book of unlock things", false, &bookon}, {"to the dungeon", false, &exitcollis},
+                          {"tent", true, nullptr}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.nm);
+        bookon = weaponshedon = storeon = apothercaryon = exitcollis = false;
+        const std::size_t i = obj(c.nm);
+        base.unlock[i] = c.unlocked;
+        pl2.cnt = Vector2{base.carec[i].x, base.carec[i].y};
+        campentry(i);
+        const bool any = bookon || weaponshedon || storeon || apothercaryon || exitcollis;
+        if (c.flag == nullptr) {
+            EXPECT_FALSE(any);
+        } else {
+            EXPECT_TRUE(*c.flag);
+            // A building screen sends the camp hero back to the centre; the entrance does not.
+            if (c.flag != &exitcollis) {
+                EXPECT_EQ(pl2.cnt.x, cnt.x);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game
