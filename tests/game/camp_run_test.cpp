@@ -102,6 +102,24 @@ TEST_F(CampRun, TheCampHeroStopsShortOfAnObstacle) {
     EXPECT_LT(below, pl2.spd);
 }
 
+TEST_F(CampRun, TheMouseKeepsClearAndThePigeonComesAndGoes) {
+    start(1280, 720);
+    intocamp();
+    bool hidden = false, shownagain = false;
+    for (int f = 0; f < 1500; f++) {
+        frame();
+        const Rectangle m = base.mouse.rec;
+        ASSERT_TRUE(CheckCollisionPointRec(Vector2{m.x, m.y}, baseBordRec)) << f;
+        ASSERT_LE(m.x + m.width, baseBordRec.x + baseBordRec.width) << f;
+        ASSERT_LE(m.y + m.height, baseBordRec.y + baseBordRec.height) << f;
+        for (std::size_t i = 0; i < base.crec.size(); i++) ASSERT_FALSE(CheckCollisionRecs(m, base.crec[i])) << f;
+        if (base.pigeonoff) hidden = true;
+        else if (hidden) shownagain = true;
+    }
+    EXPECT_TRUE(hidden);
+    EXPECT_TRUE(shownagain);  // back within 5 to 10 seconds
+}
+
 TEST_F(CampRun, WalkingIntoTheEntranceLeavesForLevelOne) {
     sfix::writeFile("save/2s.ave", "43,10,2,3,");
     start(1920, 1080);
