@@ -45,10 +45,8 @@ void movemouse() {
         m.dirX = rF32(-m.spd, m.spd);
         m.dirY = rF32(-m.spd, m.spd);
     }
+    // Our mouse sheet has one row, the same look whichever way it runs, so the row is kept.
     if (frames % 4 == 0) stepfwd(m.img, m.onoff ? 183 : 182);
-    const bool sideways = std::fabs(m.dirX) > std::fabs(m.dirY);
-    if (sideways) m.img.y = m.dirX < 0 ? 0 : 16;
-    else m.img.y = m.dirY < 0 ? 48 : 32;
 }
 
 // The hover text of an unlocked object.
