@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "shell/records.h"
@@ -18,7 +19,47 @@ extern std::int64_t mushroomTimer;     // levels the mushroom patch has grown
 extern std::int64_t mushroomTimerMax;  // its ripe value
 extern bool storeunlocked;             // the store room is unlocked (and saved)
 
+extern std::int64_t scrapNum;          // scrap owned, recounted at the start of each camp frame
+extern std::int32_t storetxT;          // frames left of a building screen's message
+extern bool weapstandon;               // the weapon stand may still be used this run
+extern float weapstandro;              // rotation of the weapon shown on the stand
+extern std::int32_t loadedT;           // frames left of "loaded"
+extern std::int32_t notenoughscrapT;   // frames left of "not enough scrap"
+extern std::int32_t weapchangedT;      // frames left of the new-weapon text
+extern bool exitcollis;                // the departure is under way
+extern std::int64_t mushPause;         // frames the not-ready message is held back after a harvest
+extern Color mushCol;                  // the ripe patch's flicker colour
+extern std::int64_t selnumWeap;        // the weapon shed's selection
+
+// Running purchase effects: places and current cells (unlock: strip 199; upgrade: strip 200).
+extern std::vector<Rectangle> campfxrecs, campfximgrecs;
+extern std::vector<Rectangle> campfxrecs2, campfximgrecs2;
+
 void makebase();  // build the camp
 void drawBase();  // the camp screen (or a building's), with its input
+std::int64_t campobj(const std::string &nm);  // index of the camp object named nm, or -1
+
+// The camp view's parts.
+void campmovehero();    // turn, move and animate the camp hero from the keys and the stick
+void campdeparture();   // one frame of leaving for the dungeon while exitcollis is set
+void campentry(std::size_t i);  // the entry rule of object i
+
+// Scrap.
+std::int64_t countscrap();       // scrap in the inventory and the store room
+void payscrap(std::int64_t n);   // take n scrap: the store room first, then the inventory
+std::int64_t upgradeprice(std::size_t i);  // what raising object i a level costs
+void campclicks(std::size_t i);  // hover text and clicks of object i (unlock, upgrade, stand)
+void campeffects();              // the running unlock and upgrade effects
+
+// The mushroom patch.
+bool mushroomsripe();
+void mushroombar(std::size_t i);
+void mushroomharvest();
+
+// The building screens.
+void drawBook();
+void drawWeaponShed();
+void drawStore();
+void drawApoth();
 
 }  // namespace game

@@ -92,6 +92,8 @@ TEST_F(WorldFrames, LevelsBossesAndATreasureRoom) {
         EXPECT_GT(brightest(path, static_cast<int>(bc.x), static_cast<int>(bc.y), 40), 60) << "boss " << kind;
     }
     seams::buildtreasureroom(6);
+    // A boss may have left the hero burning, poisoned or hurt, which tints him; show him plain.
+    pl.burnT = pl.poisonT = pl.hpT = pl.dampT = pl.invisT = 0;
     companionsbeside();
     expectherovisible(capture("treasure"));
 

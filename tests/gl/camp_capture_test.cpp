@@ -1,0 +1,114 @@
+// The camp in a real window at the display's size, then level 1 after the departure, captured
+// to out/camp/ (named by the screen height) for looking at.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/rltest.h"
+#include "shell/game.h"
+
+namespace game {
+namespace {
+
+bool haveDisplay() {
+    const char *d = std::getenv("DISPLAY");
+    if (d && *d) return true;
+    const char *req = std::getenv("ROMP_REQUIRE_DISPLAY");
+    if (req && std::string(req) == "1") ADD_FAILURE() << "DISPLAY is not set but ROMP_REQUIRE_DISPLAY=1";
+    return false;
+}
+
+// Share of the pixels in a rectangle of a captured PNG that are not black.
+double litShare(const std::string &path, Rectangle r) {
+    SDL_Surface *raw = IMG_Load(path.c_str());
+    if (!raw) return -1;
+    SDL_Surface *s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (!s) return -1;
+    long lit = 0, all = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height) && y < s->h; y++) {
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width) && x < s->w; x++) {
+            const Uint8 *p = static_cast<const Uint8 *>(s->pixels) + y * s->pitch + x * 4;
+            if (p[0] > 24 || p[1] > 24 || p[2] > 24) lit++;
+            all++;
+        }
+    }
+    SDL_FreeSurface(s);
+    return all > 0 ? static_cast<double>(lit) / static_cast<double>(all) : 0;
+}
+
+class CampCapture : public ::testing::Test {
+protected:
+    void TearDown() override {
+        if (IsWindowReady()) shutdown();
+        rltest::ReleaseAllInput();
+        intro = startScreen = baseon = exiting = exitcollis = game::pause = false;
+        saveT = toptxT = 0;
+        toptx.clear();
+        storeunlocked = false;
+        currentSave = 0;
+    }
+    std::string capture(const char *name) {
+        std::filesystem::create_directories("out/camp");
+        const std::string path = "out/camp/" + std::to_string(scrH) + "_" + name + ".png";
+        framedraw();
+        EXPECT_TRUE(rltest::CaptureScreen(path.c_str())) << path;
+        EndDrawing();
+        return path;
+    }
+    static void run(int n) {
+        for (int i = 0; i < n; i++) frame();
+    }
+};
+
+TEST_F(CampCapture, CampThenLevelOne) {
+    if (!haveDisplay()) GTEST_SKIP() << "no display";
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    rltest::SetHeadless(false);
+    rltest::ReleaseAllInput();
+    levNumDis = 0;
+    bosson = bosslevon = treasureroom = false;
+    options = exit = credits = startScreen = endgame = gameover = helpon = charscr = false;
+    startup();
+    ASSERT_TRUE(IsWindowReady());
+
+    // The camp as the picker leaves it (a new game), with one building bought and one at level 2.
+    intro = false;
+    baseon = true;
+    game::pause = true;
+    const std::size_t shed = static_cast<std::size_t>(campobj("weapon shed"));
+    base.unlock[shed] = true;
+    base.lev[shed] = 2;
+    base.fd[shed] = 1;
+    const std::size_t patch = static_cast<std::size_t>(campobj("mushroom patch"));
+    base.unlock[patch] = true;
+    base.fd[patch] = 1;
+    mushroomTimer = 5;
+    SetMousePosition(static_cast<int>(base.rec[shed].x + 20 + (scrWF32 / 2 - cnt.x)), static_cast<int>(base.rec[shed].y + 100));
+    run(3);
+    const std::string camp = capture("1_camp");
+    EXPECT_GT(litShare(camp, Rectangle{cnt.x - b10, cnt.y - b8, 2 * b10, b10}), 0.5);
+
+    // The departure: the portal over the camp, then level 1.
+    exitcollis = true;
+    run(1);
+    ASSERT_TRUE(exiting);
+    introAnim.x = anm[204].X + anm[204].W * static_cast<float>(static_cast<int>(anm[204].frames / 2));
+    const std::string portal = capture("2_portal");
+    EXPECT_GT(litShare(portal, Rectangle{cnt.x - b2, cnt.y - b2, b4, b4}), 0.05);
+    introAnim.x = anm[204].X + anm[204].W * anm[204].frames;
+    run(1);
+    ASSERT_FALSE(baseon);
+    ASSERT_FALSE(game::pause);
+    run(5);
+    const std::string level = capture("3_level1");
+    // The level's floors are dark; its walls light a good part of the screen.
+    EXPECT_GT(litShare(level, Rectangle{0, 0, scrWF32, scrHF32}), 0.1);
+}
+
+}  // namespace
+}  // namespace game
