@@ -12,7 +12,7 @@ class HeroUpdate : public CombatTest {};
 TEST_F(HeroUpdate, CooldownTableByFirstRuleThatHolds) {
     struct Case {
         std::int32_t pistol;
-        std::int64_t spec;
+        std::int64_t special;
         std::int32_t canes;
         std::int32_t expect;
     };
@@ -27,9 +27,9 @@ TEST_F(HeroUpdate, CooldownTableByFirstRuleThatHolds) {
         pistolT = c.pistol;
         candycanenum = c.canes;
         pl.wp1 = weap[0];
-        pl.wp1.spec2 = c.spec;
+        pl.wp1.spec2 = c.special;
         tick();
-        EXPECT_EQ(pl.atkT, c.expect) << "pistol " << c.pistol << " spec " << c.spec << " canes " << c.canes;
+        EXPECT_EQ(pl.atkT, c.expect) << "pistol " << c.pistol << " special " << c.special << " canes " << c.canes;
         EXPECT_EQ(projPL.size(), 1u);
         EXPECT_EQ(pl.aninum, 5);  // the attack pose, facing right
     }
