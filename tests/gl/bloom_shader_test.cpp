@@ -13,16 +13,11 @@
 
 #include "platform/rl.h"
 #include "platform/rltest.h"
+#include "tests/gl/gl_helpers.h"
 
 namespace {
 
-bool haveDisplay() {
-    const char *d = std::getenv("DISPLAY");
-    if (d && *d) return true;
-    const char *req = std::getenv("ROMP_REQUIRE_DISPLAY");
-    if (req && std::string(req) == "1") ADD_FAILURE() << "DISPLAY is not set but ROMP_REQUIRE_DISPLAY=1";
-    return false;
-}
+using glhelp::haveDisplay;
 
 struct Shot {
     SDL_Surface *s = nullptr;

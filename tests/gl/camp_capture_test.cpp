@@ -10,36 +10,13 @@
 
 #include "platform/rltest.h"
 #include "shell/game.h"
+#include "tests/gl/gl_helpers.h"
 
 namespace game {
 namespace {
 
-bool haveDisplay() {
-    const char *d = std::getenv("DISPLAY");
-    if (d && *d) return true;
-    const char *req = std::getenv("ROMP_REQUIRE_DISPLAY");
-    if (req && std::string(req) == "1") ADD_FAILURE() << "DISPLAY is not set but ROMP_REQUIRE_DISPLAY=1";
-    return false;
-}
-
-// Share of the pixels in a rectangle of a captured PNG that are not black.
-double litShare(const std::string &path, Rectangle r) {
-    SDL_Surface *raw = IMG_Load(path.c_str());
-    if (!raw) return -1;
-    SDL_Surface *s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    if (!s) return -1;
-    long lit = 0, all = 0;
-    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height) && y < s->h; y++) {
-        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width) && x < s->w; x++) {
-            const Uint8 *p = static_cast<const Uint8 *>(s->pixels) + y * s->pitch + x * 4;
-            if (p[0] > 24 || p[1] > 24 || p[2] > 24) lit++;
-            all++;
-        }
-    }
-    SDL_FreeSurface(s);
-    return all > 0 ? static_cast<double>(lit) / static_cast<double>(all) : 0;
-}
+using glhelp::haveDisplay;
+using glhelp::litShare;
 
 class CampCapture : public ::testing::Test {
 protected:
