@@ -6,7 +6,6 @@ namespace game {
 
 void drawgameover() {}
 void drawendgame() {}
-void drawcharscr() {}
 void drawhelp() {}
 
 void drawOptions() {
@@ -20,13 +19,5 @@ void drawcredits() {}
 void drawexit() {}
 void drawload() {}
 void drawoptionspanel() {}
-
-void drawbossbanner() {}
-void draweffecticons() {}
-void drawhearts() {}
-void drawtvcaption() {}
-void drawquickslots() {}
-void drawweapslots() {}
-void drawartifacts() {}
 
 }  // namespace game

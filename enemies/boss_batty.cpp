@@ -1,0 +1,9 @@
+// The boss block of this kind: its phases, movement, shots and strip stepping.
+#include "enemies/boss.h"
+#include "shell/game.h"
+
+namespace game {
+
+void bossbatty() {}
+
+}  // namespace game
