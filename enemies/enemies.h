@@ -1,6 +1,7 @@
 // State and functions of the enemies subsystem.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,5 +23,10 @@ void hitPL(std::int64_t num);            // one point of damage to the hero: 1 c
 void makeEnDeathFx(std::int64_t enNum);  // death effects and drops of enemy enNum
 extern std::int64_t blackdotCount;       // live "blackdot" enemies, recounted by the enemy update
 void makedarts(const xtile &sw);         // the dart trap of a pressed dart switch (a copy of it)
+
+// The enemy update's attack steps for enemy e of the current level (its steps 8 and 9): the
+// volleys timed by the frame counter, then the attack countdown and the kind's attack.
+void enmvolleys(std::size_t e);
+void enmattack(std::size_t e);
 
 }  // namespace game
