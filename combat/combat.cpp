@@ -1,4 +1,4 @@
-// The hero's update, his projectiles and the companions.
+// The hero's side: his projectile list and the lightning chain's state.
 #include "shell/game.h"
 
 namespace game {
@@ -6,8 +6,5 @@ namespace game {
 std::vector<xweap> projPL;
 std::vector<std::int64_t> lightningEnm;
 std::int32_t lightningCount = 0;
-
-void upbatty() {}
-void uprollo() {}
 
 }  // namespace game

@@ -37,5 +37,8 @@ void makeplProjSpecial(std::int64_t weapNum, std::int64_t spec1or2);
 void upprojPL();
 // Hero projectile num has touched enemy enNum of the current level.
 void projEnmCollis(std::int64_t num, std::int64_t enNum);
+// The end of enemy enNum's life by hero projectile num on a normal level: xp, death effects,
+// retirement, the weapon's patch on the spot and the projectile's chance drops.
+void killrewards(std::int64_t num, std::int64_t enNum);
 
 }  // namespace game

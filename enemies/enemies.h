@@ -30,3 +30,18 @@ void enmvolleys(std::size_t e);
 void enmattack(std::size_t e);
 
 }  // namespace game
+
+namespace game {
+
+// Deaths counted towards the disc, the purple rain and the tesla field while their artifact is
+// owned; the run reset clears them.
+extern std::int64_t frisbeecount;
+extern std::int64_t purpleraincount;
+extern std::int64_t teslacount;
+
+// Enemy enNum leaves the level without dying (a carrot blowing itself up): retired with no xp,
+// no death effects and no drops, but no longer counted among the enemies left, so the level can
+// still be cleared.
+void enmleaves(std::int64_t enNum);
+
+}  // namespace game

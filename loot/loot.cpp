@@ -31,3 +31,18 @@ std::int64_t lightbulbnum = 0;
 std::int64_t ovenglovenum = 0;
 
 }  // namespace game
+
+namespace game {
+
+std::int64_t cleavernum = 0;
+std::int64_t tenderisernum = 0;
+std::int64_t broccolinum = 0;
+std::int64_t mugnum = 0;
+std::int64_t gascannum = 0;
+std::int64_t garlicnum = 0;
+std::int64_t deathbottlenum = 0;
+bool frisbee = false;
+bool purplerain = false;
+bool tesla = false;
+
+}  // namespace game

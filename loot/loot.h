@@ -37,3 +37,19 @@ extern std::int64_t lightbulbnum;    // light bulbs owned: the stunning circle a
 extern std::int64_t ovenglovenum;    // oven gloves owned: a roll of 1-6 at most this saves a burn
 
 }  // namespace game
+
+namespace game {
+
+// Artifacts that act on the hero's hits and on every enemy death.
+extern std::int64_t cleavernum;      // cleavers owned: the chance in sixths that a hit splits the shot
+extern std::int64_t tenderisernum;   // tenderisers owned: the chance in sixths that a hit stuns
+extern std::int64_t broccolinum;     // broccoli owned: the chance in sixths that a hit releases a poison cloud
+extern std::int64_t mugnum;          // muggings owned: the chance in sixths that a death drops scrap
+extern std::int64_t gascannum;       // gas cans owned: the chance in sixths that a death explodes
+extern std::int64_t garlicnum;       // garlic owned: the chance in twelfths that a death heals 1 hp
+extern std::int64_t deathbottlenum;  // bottles of death owned: 3 xp each on every death
+extern bool frisbee;                 // amulet of disc: every 7th death throws the disc
+extern bool purplerain;              // amulet of purple rain: every 4th death brings the rain
+extern bool tesla;                   // tesla coil: every 5th death starts the field
+
+}  // namespace game

@@ -164,6 +164,7 @@ void rem(std::int64_t num) {
         sweep(levels[levNum].etc);
     } else if (num == remkindenm && fx.empty()) {
         // Dead enemies wait in the list until no effect is alive.
+        lightningsweep();
         sweep(levels[levNum].enm);
     }
 }

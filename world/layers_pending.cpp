@@ -4,7 +4,6 @@
 
 namespace game {
 
-void drawlightning() {}
 void draworbits() {}
 
 void fxweaponendkind(std::size_t) {}

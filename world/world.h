@@ -76,3 +76,11 @@ FxHit fxhit(std::size_t e, std::int64_t n);
 void fxburn(std::size_t e);  // the effect burn: sets enemy e burning unless it is immune or burns
 
 }  // namespace game
+
+namespace game {
+
+// The enemy sweep is about to remove the retired enemies: the lightning chain's indices are moved
+// to where their enemies will stand, and a swept enemy's place becomes -1 (no enemy).
+void lightningsweep();
+
+}  // namespace game
