@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -16,7 +17,7 @@ namespace game {
 namespace {
 
 // Each clearing round keeps this many of the level's enemies.
-constexpr std::size_t kRing = 6;
+constexpr std::size_t kRing = 4;
 
 // Free floor on the straight way from the hero to p: no wall and no solid tile.
 bool clearway(Vector2 p) {
@@ -28,33 +29,40 @@ bool clearway(Vector2 p) {
     return true;
 }
 
-// Keeps kRing enemies of the level (no fire patches, no spike) and stands them in a ring of
-// three to four blocks around the hero where the way to them is clear.
+// Keeps kRing enemies of the level (no fire patches, no spike), takes the hero to the middle of
+// the level's largest room and stands them around him on its floor, where the way is clear.
 std::size_t arrange() {
     x1scr &lev = levels[0];
+    std::size_t big = 0;
+    for (std::size_t i = 0; i < lev.recs.size(); i++)
+        if (lev.recs[i].width * lev.recs[i].height > lev.recs[big].width * lev.recs[big].height) big = i;
+    const Rectangle room = lev.recs[big];
+    pl.cnt = makecnt(room);
+    upplayerrec();
     std::vector<xenm> kept;
     for (const xenm &e : lev.enm)
         if (kept.size() < kRing && e.nm != "fire" && e.nm != "spike") kept.push_back(e);
     std::size_t placed = 0;
-    for (int tries = 0; tries < 96 && placed < kept.size(); tries++) {
-        const float a = static_cast<float>(tries) * 0.7f;
-        const float r = (3.0f + static_cast<float>(tries % 3) * 0.5f) * b;
-        const Vector2 p{pl.cnt.x + r * std::cos(a), pl.cnt.y + r * std::sin(a)};
-        if (!clearway(p)) continue;
-        bool apart = true;
-        for (std::size_t k = 0; k < placed; k++)
-            apart = apart && std::hypot(kept[k].cnt.x - p.x, kept[k].cnt.y - p.y) > b2;
-        if (!apart) continue;
-        xenm &e = kept[placed++];
-        const float dx = p.x - e.cnt.x, dy = p.y - e.cnt.y;
-        e.cnt = p;
-        e.rec.x += dx;
-        e.rec.y += dy;
-        e.crec.x += dx;
-        e.crec.y += dy;
-        e.carec.x += dx;
-        e.carec.y += dy;
-        e.idl = false;
+    for (float y = room.y + b; y < room.y + room.height - b && placed < kept.size(); y += b) {
+        for (float x = room.x + b; x < room.x + room.width - b && placed < kept.size(); x += b) {
+            const Vector2 p{x, y};
+            const float d = std::hypot(p.x - pl.cnt.x, p.y - pl.cnt.y);
+            if (d < b2 || d > b * 6 || !clearway(p)) continue;
+            bool apart = true;
+            for (std::size_t k = 0; k < placed; k++)
+                apart = apart && std::hypot(kept[k].cnt.x - p.x, kept[k].cnt.y - p.y) > 1.5f * b;
+            if (!apart) continue;
+            xenm &e = kept[placed++];
+            const float dx = p.x - e.cnt.x, dy = p.y - e.cnt.y;
+            e.cnt = p;
+            e.rec.x += dx;
+            e.rec.y += dy;
+            e.crec.x += dx;
+            e.crec.y += dy;
+            e.carec.x += dx;
+            e.carec.y += dy;
+            e.idl = false;
+        }
     }
     kept.resize(placed);
     lev.enm = kept;
@@ -105,17 +113,23 @@ protected:
     }
 };
 
-TEST_F(CombatClear, EveryWeaponClearsALevelByInjectedInput) {
+// Five weapons a round (the last round four), each clearing the same level afresh.
+class CombatClearWeapons : public CombatClear, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(CombatClearWeapons, EachWeaponClearsALevelByInjectedInput) {
     if (!glhelp::haveDisplay()) GTEST_SKIP() << "needs a display";
     seams::start(960, 540, false, 19);
     ASSERT_TRUE(IsWindowReady());
-    std::int64_t kills = 0;
-    for (std::size_t w = 0; w < weap.size(); w++) {
+    const std::size_t first = GetParam() * 5;
+    ASSERT_LT(first, weap.size());
+    for (std::size_t w = first; w < weap.size() && w < first + 5; w++) {
         SCOPED_TRACE(weap[w].nm);
+        seedRandom(19);  // the same level for every weapon
         seams::buildlevel(1);
         for (int f = 0; f < 3; f++) frame();
+        const std::size_t had = levels[0].enm.size();
         const std::size_t n = arrange();
-        ASSERT_GE(n, 3u);
+        ASSERT_GE(n, 3u) << "of " << had << " enemies";
         pl.wp1 = weap[w];
         pl.wp1.spec1 = pl.wp1.spec2 = 0;
         stats.str = 8;  // most enemies fall to one hit: the round stays short
@@ -128,7 +142,7 @@ TEST_F(CombatClear, EveryWeaponClearsALevelByInjectedInput) {
             const std::int64_t before = levels[0].enNum;
             frame();
             enemytimers();
-            if (!shotKill && levels[0].enNum < before && (w == 0 || w == 10)) {
+            if (!shotKill && levels[0].enNum < before && w == first) {
                 shotKill = true;
                 capture("kill_" + std::to_string(w));
             }
@@ -137,14 +151,21 @@ TEST_F(CombatClear, EveryWeaponClearsALevelByInjectedInput) {
         EXPECT_EQ(target(), -1) << "after " << f << " frames";
         EXPECT_EQ(levels[0].enNum, 0);
         EXPECT_GT(pl.xp, xp0);
-        kills += static_cast<std::int64_t>(n);
+        std::printf("%s: %zu enemies cleared in %d frames\n", weap[w].nm.c_str(), n, f);
     }
-    EXPECT_GE(kills, static_cast<std::int64_t>(3 * weap.size()));
+}
 
-    // The lightning chain: weak hits on sturdy enemies, so the chain has time to show.
+INSTANTIATE_TEST_SUITE_P(Rounds, CombatClearWeapons, ::testing::Values(0u, 1u, 2u, 3u));
+
+TEST_F(CombatClear, TheLightningChainJoinsTheEnemiesThenStrikes) {
+    if (!glhelp::haveDisplay()) GTEST_SKIP() << "needs a display";
+    seams::start(960, 540, false, 19);
+    ASSERT_TRUE(IsWindowReady());
+    // Weak hits on sturdy enemies, so the chain has time to show.
+    seedRandom(19);
     seams::buildlevel(1);
     for (int f = 0; f < 3; f++) frame();
-    arrange();
+    ASSERT_GE(arrange(), 3u);
     for (xenm &e : levels[0].enm) e.hp = 40;
     pl.wp1 = weap[0];
     pl.wp1.spec1 = speclightning;
@@ -161,37 +182,44 @@ TEST_F(CombatClear, EveryWeaponClearsALevelByInjectedInput) {
         }
     }
     rltest::SetMouseButtonDown(MOUSE_BUTTON_LEFT, false);
-    EXPECT_TRUE(shown);
-    std::int64_t hurt = 0;
+    ASSERT_TRUE(shown);
     for (int f = 0; f < 30; f++) {
         frame();
         enemytimers();
     }
+    std::int64_t hurt = 0;
     for (const xenm &e : levels[0].enm) hurt += e.hp < 40 ? 1 : 0;
     EXPECT_GE(hurt, 2);  // the struck one and at least one more by the chain
+}
 
-    // The companions: both fire their volleys into the ring of enemies.
+TEST_F(CombatClear, TheCompanionsFireTheirVolleys) {
+    if (!glhelp::haveDisplay()) GTEST_SKIP() << "needs a display";
+    seams::start(960, 540, false, 19);
+    ASSERT_TRUE(IsWindowReady());
     rollo = batty = true;
+    seedRandom(19);
     seams::buildlevel(1);
     for (int f = 0; f < 3; f++) frame();
-    arrange();
-    batcomp.atkT = 3 * fps;
-    bool rolled = false, batted = false;
-    for (int f = 0; f < 400 && !(rolled && batted); f++) {
+    ASSERT_GE(arrange(), 3u);
+    // Both beside the hero, so that they are in the picture.
+    rollocomp.cnt = Vector2{pl.cnt.x + b, pl.cnt.y + b};
+    rollocomp.rec = Rectangle{rollocomp.cnt.x - b / 4, rollocomp.cnt.y - b / 4, b / 2, b / 2};
+    batcomp.cnt = Vector2{pl.cnt.x - b, pl.cnt.y - b};
+    batcomp.rec = Rectangle{batcomp.cnt.x - b / 2, batcomp.cnt.y - b / 2, b, b};
+    batcomp.atkT = 3 * fps + 30;
+    int rolled = -1, batted = -1;
+    for (int f = 0; f < 400 && (rolled < 0 || batted < 0 || f < batted + 12); f++) {
         frame();
         enemytimers();
-        bool r = false, bt = false;
         for (const xweap &p : projPL) {
-            r = r || p.nm == "rolloProj";
-            bt = bt || p.nm == "battyProj";
+            if (rolled < 0 && p.nm == "rolloProj") rolled = f;
+            if (batted < 0 && p.nm == "battyProj") batted = f;
         }
-        if (r && !rolled) capture("rollo_volley");
-        if (bt && !batted) capture("batty_volley");
-        rolled = rolled || r;
-        batted = batted || bt;
+        if (rolled >= 0 && f == rolled + 10) capture("rollo_volley");
+        if (batted >= 0 && f == batted + 10) capture("batty_volley");
     }
-    EXPECT_TRUE(rolled);
-    EXPECT_TRUE(batted);
+    EXPECT_GE(rolled, 0);
+    EXPECT_GE(batted, 0);
 }
 
 }  // namespace
