@@ -28,7 +28,7 @@ void drawcam() {
     drawchests();        // 19 chests
     drawfloorweapons();  // 20-21 floor weapons, weapon crate
     drawenemies();       // 22-23 enemies with their update and looks
-    drawlightning();     // 24 lightning chain (later)
+    drawlightning();     // 24 lightning chain
     drawenemyshots();    // 25 enemy projectiles with their update
     drawHeroShots();     // 26 hero projectiles with their update
     drawturrets();       // 27-28 turrets and poison gas

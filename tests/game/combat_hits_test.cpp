@@ -66,6 +66,27 @@ TEST_F(CombatHits, DamageBranchesAndWhatBecomesOfTheShot) {
     }
 }
 
+// Every weapon of the catalogue and every other kind of shot of the hero's side: only the duck,
+// the frog, the chicken and the poison cloud fly on after a hit.
+TEST_F(CombatHits, TheFateOfEveryKindOfShot) {
+    std::vector<std::string> kinds;
+    for (const xweap &w : weap) kinds.push_back(w.nm);
+    for (const char *k : {"splinter", "rocket", "beeProj", "ladybugproj", "popcornProj", "rolloProj", "battyProj",
+                          "fartfire", "pigProj", "mrfrisbeeProj", "firework", "frogProj", "chickenProj", "poisongas"})
+        kinds.push_back(k);
+    for (const std::string &k : kinds) {
+        levels[0].enm.clear();
+        projPL.clear();
+        const std::int64_t e = addEnemy("worm", kOpen, 500);
+        const std::int64_t s = addShot(k, kOpen, 1);
+        projEnmCollis(s, e);
+        const bool fliesOn = k == "rubber duck" || k == "frogProj" || k == "chickenProj" || k == "poisongas";
+        EXPECT_EQ(P(s).off, !fliesOn) << k;
+        EXPECT_EQ(E(e).hpT, fps) << k;
+        EXPECT_FALSE(E(e).off) << k;
+    }
+}
+
 TEST_F(CombatHits, StatusesImmunitiesAndTheirThrottledMessages) {
     struct Case {
         const char *shot;
