@@ -210,8 +210,9 @@ TEST_F(WorldEffects, ABlastMadeInTheGroundPassHitsInTheSameFrame) {
     frames = 2;
     drawcam();
 
-    ASSERT_EQ(fx.size(), 1u);  // the bomb is gone, its blast lives on the upper layer
+    ASSERT_EQ(fx.size(), 2u);  // the bomb is gone, its blast lives on the upper layer
     EXPECT_EQ(fx[0].nm, "bombExplode");
+    EXPECT_EQ(fx[1].nm, "enm");  // the splatter of the one it killed
     EXPECT_FALSE(fx[0].below);
     EXPECT_TRUE(CheckCollisionRecs(fx[0].rec, Rectangle{cnt.x - b10, cnt.y - b10, 1, 1}));
     const std::vector<xenm> &E = levels[0].enm;
@@ -229,11 +230,16 @@ TEST_F(WorldEffects, ABlastMadeInTheGroundPassHitsInTheSameFrame) {
     EXPECT_EQ(pl.xp - xp0, 10);
 
     // The next frames the blast plays on, hurting no one again while their hit cool-down runs.
-    for (int f = 0; f < 20 && !fx.empty(); f++) {
+    const auto blasting = [] {
+        for (const xfx &f : fx)
+            if (f.nm == "bombExplode") return true;
+        return false;
+    };
+    for (int f = 0; f < 20 && blasting(); f++) {
         frames += 1;
         drawcam();
     }
-    EXPECT_TRUE(fx.empty());
+    EXPECT_FALSE(blasting());
     EXPECT_EQ(levels[0].enm[1].hp, 2);
 }
 

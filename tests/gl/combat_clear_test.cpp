@@ -17,7 +17,7 @@ namespace game {
 namespace {
 
 // Each clearing round keeps this many of the level's enemies.
-constexpr std::size_t kRing = 4;
+constexpr std::size_t kRing = 3;
 
 // Free floor on the straight way from the hero to p: no wall and no solid tile.
 bool clearway(Vector2 p) {
