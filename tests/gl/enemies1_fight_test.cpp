@@ -59,23 +59,29 @@ TEST(EnemiesFight, EnemiesChaseHitAndDie) {
     pl.cnt = cnt;
     upplayerrec();
     pl.hp = pl.hpmax = 30;
+    pl.hpT = 0;  // no grace of the level's start
     thornson = true;
 
     // Pursuers and walkers in a ring two to four blocks out; the walkers die of their status.
     const char *ring[] = {"orange", "ghost", "fly", "flamehead", "orange", "robot", "skeleton", "redblob", "carrot"};
     const int count = static_cast<int>(std::size(ring));
     for (int k = 0; k < count; k++) {
-        const float a = 2 * 3.14159265f * static_cast<float>(k) / static_cast<float>(count);
         xenm e{};
         for (const xenm &c : enmlist)
             if (c.nm == ring[k]) e = c;
-        e.cnt = Vector2{cnt.x + std::cos(a) * 3 * b, cnt.y + std::sin(a) * 3 * b};
-        e.rec.x = e.cnt.x - e.rec.width / 2;
-        e.rec.y = e.cnt.y - e.rec.height / 2;
+        // Three blocks out where the room is free, else a little further round or out.
+        for (int t = 0; t < 40; t++) {
+            const float a = 2 * 3.14159265f * (static_cast<float>(k) + 0.1f * static_cast<float>(t % 8)) /
+                            static_cast<float>(count);
+            const float r = (3 + 0.5f * static_cast<float>(t / 8)) * b;
+            e.cnt = Vector2{cnt.x + std::cos(a) * r, cnt.y + std::sin(a) * r};
+            e.rec.x = e.cnt.x - e.rec.width / 2;
+            e.rec.y = e.cnt.y - e.rec.height / 2;
+            enemyhitbox(e);
+            if (checkRecWalls(e.rec) && checkRecSolid(e.rec) && checkRecChests(e.rec)) break;
+        }
         e.hp = 2;
-        e.dirX = -std::cos(a) * 0.5f;
-        e.dirY = -std::sin(a) * 0.5f;
-        enemyhitbox(e);
+        e.dirX = e.dirY = 0.5f;
         if (e.nm == "skeleton") e.poisonT = 3 * fps;
         if (e.nm == "redblob") e.burnT = 3 * fps;
         lev.enm.push_back(e);
