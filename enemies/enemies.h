@@ -29,6 +29,26 @@ void makedarts(const xtile &sw);         // the dart trap of a pressed dart swit
 void enmvolleys(std::size_t e);
 void enmattack(std::size_t e);
 
+// ---- damage to the hero ----
+// A shot of projEn (index num, still in the list) has reached the hero; the caller retires it.
+void hitPLEnProj(std::int64_t num);
+void thorns();       // the ring of thorns hurts every enemy close to the hero
+void playerDeath();  // the hero's hp ran out: a revival, else the game over
+// A fire touch or a burning shot: damp, ice lolly and fire resistance save him, else the oven
+// gloves may; otherwise he burns 3 s more.
+void burnrule();
+
+// ---- the enemy update's steps, for enemy e of the current level ----
+// The death of an enemy whose hp ran out (xp, death effects, retired); nothing on the boss level
+// or for an enemy already retired.
+void enmdeath(std::size_t e);
+void enmcourse(std::size_t e);  // the course countdown and the kind's new course
+void enmidle(std::size_t e);    // the idle cycle of an idling kind
+bool enmstep(std::size_t e);    // the step; false when blocked (the enemy has turned instead)
+void enmhitbox(std::size_t e);  // body and hit box on the centre, by kind
+void enmaware(std::size_t e);   // hit box, awareness and pursuit; a carrot may explode
+void enmtraps(std::size_t e);   // bear traps and landmines under the enemy
+
 }  // namespace game
 
 namespace game {

@@ -30,6 +30,11 @@ bool toaster = false;
 std::int64_t lightbulbnum = 0;
 std::int64_t ovenglovenum = 0;
 
+bool thornson = false;
+bool cloak = false;
+bool medikiton = false;
+std::int64_t zombienum = 0;
+
 }  // namespace game
 
 namespace game {

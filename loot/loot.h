@@ -36,6 +36,12 @@ extern bool toaster;                 // a wetting sends out a shock wave
 extern std::int64_t lightbulbnum;    // light bulbs owned: the stunning circle around the hero
 extern std::int64_t ovenglovenum;    // oven gloves owned: a roll of 1-6 at most this saves a burn
 
+// Artifacts that act when the hero is hurt or dies.
+extern bool thornson;                // ring of thorns: a hit hurts the enemies close by
+extern bool cloak;                   // cloak of sparks: a hit throws sparks
+extern bool medikiton;               // an unspent medikit is owned; the revival clears it
+extern std::int64_t zombienum;       // revivals left from the zombie head
+
 }  // namespace game
 
 namespace game {

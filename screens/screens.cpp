@@ -31,4 +31,9 @@ std::string exitmsg;
 void drawnoRender() {}
 void reset() {}
 
+bool gameoverreset = false;
+Rectangle gameoverRec{};
+float gameoverfd = 0;
+float gameoverRo = 0;
+
 }  // namespace game

@@ -135,4 +135,10 @@ void readsaves();     // read the three save slots
 void savestore();     // write the store room to the chosen slot
 void reset();         // start a fresh run
 
+// ---- the game-over sequence, as the hero's death starts it ----
+extern bool gameoverreset;      // the sequence has reset the run
+extern Rectangle gameoverRec;   // the picture's square, centred on cnt
+extern float gameoverfd;        // its fade
+extern float gameoverRo;        // its rotation, degrees
+
 }  // namespace game

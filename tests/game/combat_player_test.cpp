@@ -109,8 +109,9 @@ TEST_F(HeroUpdate, QuickBarChestSlotsAndFrostStopTheAttack) {
     EXPECT_FALSE(pl.direc);
     EXPECT_EQ(pl.aninum, 0);
     EXPECT_EQ(pl.freezeT, 2);
-    ASSERT_FALSE(msg.empty());
-    EXPECT_EQ(msg.back().txt, "poisoned...");  // ticked at 60
+    ASSERT_GE(msg.size(), 2u);
+    EXPECT_EQ(msg[msg.size() - 2].txt, "poisoned...");  // ticked at 60
+    EXPECT_EQ(msg.back().txt, "-1 dmg");
 }
 
 TEST_F(HeroUpdate, EmptySlotStillCoolsDownAndCountsTowardsTheBelt) {
@@ -168,9 +169,10 @@ std::vector<std::pair<std::int32_t, std::string>> runTimer(std::int32_t &t, int 
 TEST_F(HeroUpdate, BurningTicksAt120And60And0AndWaterPutsItOut) {
     pl.burnT = 3 * fps;
     const auto seen = runTimer(pl.burnT, 181, [] { upplayer(); });
+    // Each tick is a damage tick: the hero's window after one is a second, so none is missed.
     const std::vector<std::pair<std::int32_t, std::string>> want = {
-        {120, "burning..."}, {60, "burning..."}, {1, "flames extinguished"}, {0, "burning..."},
-        {0, "flames extinguished"}};
+        {120, "burning..."}, {120, "-1 dmg"}, {60, "burning..."},          {60, "-1 dmg"},
+        {1, "flames extinguished"}, {0, "burning..."}, {0, "-1 dmg"}, {0, "flames extinguished"}};
     EXPECT_EQ(seen, want);
 
     msg.clear();
@@ -184,7 +186,8 @@ TEST_F(HeroUpdate, BurningTicksAt120And60And0AndWaterPutsItOut) {
 TEST_F(HeroUpdate, PoisonTicksAt120And60OnlyAndResistanceEndsIt) {
     pl.poisonT = 3 * fps;
     const auto seen = runTimer(pl.poisonT, 181, [] { upplayer(); });
-    const std::vector<std::pair<std::int32_t, std::string>> want = {{120, "poisoned..."}, {60, "poisoned..."}};
+    const std::vector<std::pair<std::int32_t, std::string>> want = {
+        {120, "poisoned..."}, {120, "-1 dmg"}, {60, "poisoned..."}, {60, "-1 dmg"}};
     EXPECT_EQ(seen, want);
 
     msg.clear();

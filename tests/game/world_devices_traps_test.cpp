@@ -79,7 +79,9 @@ TEST_F(Traps, TheFlameTrapBurnsUnlessSomethingProtects) {
             EXPECT_TRUE(hasmsg(c.message));
             EXPECT_EQ(msg.size(), 1u);
         } else {
-            EXPECT_TRUE(msg.empty());
+            // Only the tick's own damage message.
+            ASSERT_EQ(msg.size(), 1u);
+            EXPECT_EQ(msg[0].txt, "-1 dmg");
         }
     }
     icelollyT = bootsT = 0;
@@ -135,7 +137,9 @@ TEST_F(Traps, TheSpikeTrapHurtsUnlessFeatherBootsOrADodge) {
             EXPECT_EQ(msg[0].txt, c.message);
             EXPECT_TRUE(samecol(msg[0].col, c.col));
         } else {
-            EXPECT_TRUE(msg.empty());
+            // Only the hit's own damage message.
+            ASSERT_EQ(msg.size(), 1u);
+            EXPECT_EQ(msg[0].txt, "-1 dmg");
         }
     }
     bootsT = 0;
