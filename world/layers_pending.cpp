@@ -1,15 +1,9 @@
-// Layers of the world pass and effect behaviours whose things are not built yet. Each is called
-// from its place in drawcam or in the effect passes and draws nothing until its turn comes.
+// Layers of the world pass whose things are not built yet. Each is called from its place in
+// drawcam and draws nothing until its turn comes.
 #include "shell/game.h"
 
 namespace game {
 
 void drawlightning() {}
-void draworbits() {}
-
-void fxweaponendkind(std::size_t) {}
-void fxoneshotkind(std::size_t) {}
-void fxtimedkind(std::size_t) {}
-void fxotherkind(std::size_t) {}
 
 }  // namespace game
