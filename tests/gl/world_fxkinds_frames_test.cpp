@@ -194,12 +194,15 @@ TEST_F(WorldFxFrames, EveryFamily) {
         families.push_back({"explosions", g, 3});
     }
 
+    // The hall with no effect, to measure each family against.
+    fx.clear();
+    const double bare = capture("none", 2);
     for (Family &f : families) {
         SCOPED_TRACE(f.name);
         frisbeeT = purplerainT = teslaT = quailT = cloakT = beetrootT = 1000;
         fx = f.list;
         const double lit = capture(f.name, f.frames);
-        EXPECT_GT(lit, 0.05) << f.name;
+        EXPECT_GT(lit, bare + 0.005) << f.name;
         EXPECT_FALSE(fx.empty()) << f.name;
     }
 
@@ -209,7 +212,7 @@ TEST_F(WorldFxFrames, EveryFamily) {
     pl.bosseffectrec = stripof(123);
     ninjanum = teanum = 2;
     const double lit = capture("orbits", 6);
-    EXPECT_GT(lit, 0.05);
+    EXPECT_GT(lit, bare + 0.005);
 }
 
 }  // namespace
