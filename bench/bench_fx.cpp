@@ -1,7 +1,8 @@
 // Ninety enemies killed in one frame: one blast covering them all, each kill leaving the spray
 // of 40 to 54 droplets a death makes (thousands of droplets), then the second they take to fade.
-// Each iteration times that kill frame and the 60 frames after it one by one; the counters give
-// the slowest frame and the mean. Headless it is the game's own logic (the world pass, with
+// Each iteration times that kill frame and the frames after it one by one, up to the sweep of
+// the dead once the sprays are gone; the counters give the kill frame's median and the median,
+// 99th percentile and worst of the frames after it. Headless it is the game's own logic (the world pass, with
 // drawing calls that do nothing); in a real window at 1920x1080 it is the whole frame, drawing,
 // bloom and swap included.
 //
@@ -23,7 +24,7 @@ namespace {
 using namespace game;
 
 constexpr std::size_t kKills = 90;
-constexpr int kFramesAfter = 60;
+constexpr int kFramesAfter = 63;  // the sprays live 61 frames; the dead are swept once they are gone
 
 // The spray a death leaves: an "enm" effect living one second, 40 to 54 droplets of the
 // enemy's colour flying out from its centre at up to half a block a frame.
@@ -58,6 +59,7 @@ struct Scene {
 Scene makescene() {
     seams::buildlevel(4);
     cams();
+    curLevel()->enm.clear();  // the ninety alone, so that the blast kills exactly them
     Scene s;
     s.first = seams::addenemykinds(pl.cnt);
     while (curLevel()->enm.size() < s.first + kKills) seams::addenemykinds(Vector2{pl.cnt.x, pl.cnt.y + b5});
@@ -72,10 +74,12 @@ Scene makescene() {
     return s;
 }
 
-// The kill frame's start: the blast over everyone, and the sprays their deaths leave.
-std::size_t arm(const Scene &s) {
+// The kill frame's start: the blast over everyone, and the sprays their deaths leave. Without
+// kills, the same scene with no effect: the yardstick.
+std::size_t arm(const Scene &s, bool kills) {
     curLevel()->enm = s.enemies;
     fx.clear();
+    if (!kills) return 0;
     xfx blast{};
     blast.nm = "bombExplode";
     blast.img = anm[106].rec;
@@ -89,22 +93,29 @@ std::size_t arm(const Scene &s) {
     return drops;
 }
 
+// The q-quantile of the frame times (0.5 the median, 0.99 all but the slowest hundredth).
+double quantile(std::vector<double> v, double q) {
+    if (v.empty()) return 0;
+    const auto k = static_cast<std::size_t>(q * static_cast<double>(v.size() - 1));
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
+    return v[k];
+}
+
 template <class Frame>
-void run(benchmark::State &state, Frame oneframe) {
+void run(benchmark::State &state, Frame oneframe, bool kills = true) {
     const Scene s = makescene();
-    double worst = 0, sum = 0, drops = 0;
-    std::int64_t counted = 0, killed = 0;
+    std::vector<double> kill, after;
+    double drops = 0;
+    std::int64_t killed = 0;
     for (auto _ : state) {
-        drops = static_cast<double>(arm(s));
+        drops = static_cast<double>(arm(s, kills));
         double total = 0;
         for (int f = 0; f <= kFramesAfter; f++) {
             const auto t0 = std::chrono::steady_clock::now();
             oneframe();
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-            worst = std::max(worst, ms);
-            sum += ms;
             total += ms;
-            counted++;
+            (f == 0 ? kill : after).push_back(ms);
             if (f == 0) {
                 killed = 0;
                 for (const xenm &e : curLevel()->enm) killed += e.off ? 1 : 0;
@@ -112,8 +123,12 @@ void run(benchmark::State &state, Frame oneframe) {
         }
         state.SetIterationTime(total / 1000);
     }
-    state.counters["worst_frame_ms"] = worst;
-    state.counters["mean_frame_ms"] = counted > 0 ? sum / static_cast<double>(counted) : 0;
+    // On a shared machine the slowest frame is mostly the scheduler's; the 99th percentile
+    // shows the frames' own cost.
+    state.counters["kill_frame_median_ms"] = quantile(kill, 0.5);
+    state.counters["after_median_ms"] = quantile(after, 0.5);
+    state.counters["after_p99_ms"] = quantile(after, 0.99);
+    state.counters["after_worst_ms"] = quantile(after, 1);
     state.counters["droplets"] = drops;
     state.counters["killed"] = static_cast<double>(killed);
 }
@@ -140,6 +155,20 @@ void BM_ninety_kills_window(benchmark::State &state) {
     seams::stop();
 }
 BENCHMARK(BM_ninety_kills_window)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same window and scene with nobody killed: what a frame costs on this machine anyway.
+void BM_no_kills_window(benchmark::State &state) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        state.SkipWithError("no display");
+        return;
+    }
+    seams::start(1920, 1080, false, 2102);
+    SetTargetFPS(0);
+    for (int i = 0; i < 10; i++) frame();
+    run(state, [] { frame(); }, false);
+    seams::stop();
+}
+BENCHMARK(BM_no_kills_window)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -18,7 +18,9 @@ constexpr std::size_t kBlastStrip = 57;
 void fxsplatter(std::size_t i) {
     xfx &f = fx[i];
     for (xcirc &c : f.circs) {
-        DrawCircleV(c.cnt, c.rad, Fade(c.col, c.fd));
+        // A droplet faded out still moves with the rest, but drawing it would show nothing:
+        // after the first half second of a mass kill those are most of thousands.
+        if (c.fd > 0) DrawCircleV(c.cnt, c.rad, Fade(c.col, c.fd));
         c.fd -= 0.03f;
         c.cnt.x += c.dirX;
         c.cnt.y += c.dirY;
@@ -30,7 +32,7 @@ void fxsplatter(std::size_t i) {
 void fxdebris(std::size_t i) {
     xfx &f = fx[i];
     for (xrec &r : f.recs) {
-        DrawRectangleRec(r.rec, Fade(r.col, r.fd));
+        if (r.fd > 0) DrawRectangleRec(r.rec, Fade(r.col, r.fd));
         r.fd -= 0.03f;
         r.rec.x += r.dirX;
         r.rec.y += r.dirY;
