@@ -35,6 +35,8 @@ extern bool umbrella;                // puddles do not make the hero damp
 extern bool toaster;                 // a wetting sends out a shock wave
 extern std::int64_t lightbulbnum;    // light bulbs owned: the stunning circle around the hero
 extern std::int64_t ovenglovenum;    // oven gloves owned: a roll of 1-6 at most this saves a burn
+extern std::int64_t ninjanum;        // ninja stars orbiting the hero, 0 to 2
+extern std::int64_t teanum;          // tea cups orbiting the hero, 0 to 2
 
 // Artifacts that act when the hero is hurt or dies.
 extern bool thornson;                // ring of thorns: a hit hurts the enemies close by

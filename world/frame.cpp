@@ -5,7 +5,7 @@ namespace game {
 
 // The layers, back to front: each one covers what the ones before it drew. The layers marked
 // "later" are empty until the things they draw are built; their functions are in
-// world/layers_pending.cpp.
+// their own files.
 void drawcam() {
     // Frozen world (camp, menus, intro): nothing of the level is drawn or changed.
     if (pause) return;

@@ -239,13 +239,20 @@ TEST_F(Traps, WaterWetsEveryTwoSecondsAndTheToasterShocks) {
     toaster = true;
     const std::size_t i = addtile(waterat(cnt));
     (void)i;
-    for (int f = 0; f < 360; f++) frame();  // the hero update dries him off
-    EXPECT_EQ(countmsg("damp..."), 3);
+    // A shock wave plays its strip and ends: each is counted after its first frame.
     int shocks = 0;
-    for (const xfx &e : fx) shocks += e.nm == "shockwave" ? 1 : 0;
+    float width = 0;
+    for (int f = 0; f < 360; f++) {  // the hero update dries him off
+        frame();
+        for (const xfx &e : fx) {
+            if (e.nm != "shockwave" || e.clearT != 1) continue;
+            shocks++;
+            width = e.rec.width;
+        }
+    }
+    EXPECT_EQ(countmsg("damp..."), 3);
     EXPECT_EQ(shocks, 3);
-    ASSERT_FALSE(fx.empty());
-    EXPECT_FLOAT_EQ(fx[0].rec.width, pl.rec.width + 2 * b5);
+    EXPECT_FLOAT_EQ(width, pl.rec.width + 2 * b5);
 }
 
 TEST_F(Traps, TheUmbrellaKeepsTheHeroDryAndSaysSoOncePerThrottle) {
