@@ -29,4 +29,11 @@ void makedarts(const xtile &sw);         // the dart trap of a pressed dart swit
 void enmvolleys(std::size_t e);
 void enmattack(std::size_t e);
 
+// An enemy shot that reached the hero: projEn[num] is still in the list; the caller retires it.
+void hitPLEnProj(std::int64_t num);
+
+// The boss's death on its level (upboss runs it once enemy 0 has no hit points left): the death
+// step while enemy 0 is not yet retired, then the key step.
+void bossdeath();
+
 }  // namespace game

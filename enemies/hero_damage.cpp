@@ -4,5 +4,6 @@
 namespace game {
 
 void hitPL(std::int64_t) {}
+void hitPLEnProj(std::int64_t) {}
 
 }  // namespace game
