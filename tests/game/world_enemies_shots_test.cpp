@@ -254,8 +254,10 @@ TEST_F(WorldEnemyShots, SlimeBubbleGrowsOnlyOnItsStepsWhileInView) {
     const Rectangle r0 = z.rec;
     frames = 3;
     drawenemyshots();
+    ASSERT_EQ(projEn.size(), 1u);
     const xweap &g = projEn[0];
-    EXPECT_TRUE(same(g.rec, Rectangle{r0.x - 4, r0.y - 4, r0.width + 8, r0.height + 8}));
+    // The flight has stepped it by the frame time before the drawing.
+    EXPECT_TRUE(same(g.rec, Rectangle{r0.x + delta - 4, r0.y + delta - 4, r0.width + 8, r0.height + 8}));
     EXPECT_TRUE(same(g.crec, Rectangle{g.rec.x + g.rec.width / 4, g.rec.y + g.rec.height / 4, g.rec.width / 2,
                                        g.rec.height / 2}));
     frames = 4;
