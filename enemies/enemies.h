@@ -64,4 +64,8 @@ extern std::int64_t teslacount;
 // still be cleared.
 void enmleaves(std::int64_t enNum);
 
+// The boss's death on its level (upboss runs it once enemy 0 has no hit points left): the death
+// step while enemy 0 is not yet retired, then the key step.
+void bossdeath();
+
 }  // namespace game

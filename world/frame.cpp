@@ -3,9 +3,7 @@
 
 namespace game {
 
-// The layers, back to front: each one covers what the ones before it drew. The layers marked
-// "later" are empty until the things they draw are built; their functions are in
-// their own files.
+// The layers, back to front: each one covers what the ones before it drew.
 void drawcam() {
     // Frozen world (camp, menus, intro): nothing of the level is drawn or changed.
     if (pause) return;
@@ -16,7 +14,7 @@ void drawcam() {
     drawbgi();           //  3 floor decorations
     drawbgi2();          //  4 wall decorations
     drawflowers();       //  5 flowers
-    upfxground();        //  6 ground effects (the kinds themselves later)
+    upfxground();        //  6 ground effects
     drawetcfirst();      //  7-10 stairs, rocks, switches, traps, water
     drawwalls();         // 11 walls
     drawenprojground();  // 12 enemy shots on the ground
@@ -33,10 +31,10 @@ void drawcam() {
     drawHeroShots();     // 26 hero projectiles with their update
     drawturrets();       // 27-28 turrets and poison gas
     drawmovingblocks();  // 29 moving blocks
-    upfxupper();         // 30-34 upper effects (the kinds themselves later)
+    upfxupper();         // 30-34 upper effects
     drawboss();          // 36 the boss
     if (!pl.gameover) {
-        draworbits();    // 37-39 spin attack, ninja stars, tea cups (later)
+        draworbits();    // 37-39 spin attack, ninja stars, tea cups
         drawhero();      // 40-41 revival or teleport animation, the hero
     }
     drawbatty();         // 42 bat companion

@@ -181,19 +181,27 @@ TEST_F(WorldEnemyShots, UpperKindsStepTurnAndLookTheirOwnWay) {
     for (const Row &r : rows) {
         SCOPED_TRACE(r.nm);
         projEn.clear();
-        xweap &s0 = shot(r.nm, b10);
+        // Well inside the hall: the flight before the drawing ends a shot at a wall.
+        xweap &s0 = shot(r.nm, b5);
         s0.ro = 10;
         const Rectangle img = s0.img;
         frames = r.every > 1 ? 6 * r.every + 1 : 7;
         if (r.every > 1) {
             drawenemyshots();
+            ASSERT_EQ(projEn.size(), 1u);
             EXPECT_FLOAT_EQ(projEn[0].img.x, img.x);
-            EXPECT_FLOAT_EQ(projEn[0].ro, 10 + r.turn);
+            // The flight spins it by its rospd (2), then the look turns it.
+            EXPECT_FLOAT_EQ(projEn[0].ro, 10 + 2 + r.turn);
         }
         frames = 6 * r.every;
-        const Rectangle at = projEn[0].rec;
-        const float ro = projEn[0].ro;
+        // The flight steps it (standing still: by the frame time alone) and spins it before it is drawn.
+        // The growing kinds also gain a fifth of a pixel about their centre.
+        const float g = std::string(r.nm) == "rolloProj" || std::string(r.nm) == "redblobbull" ? 0.2f : 0;
+        const Rectangle at{projEn[0].rec.x + delta - g / 2, projEn[0].rec.y + delta - g / 2, projEn[0].rec.width + g,
+                           projEn[0].rec.height + g};
+        const float ro = projEn[0].ro + projEn[0].rospd;
         const std::vector<DrawRecord> rs = record([] { drawenemyshots(); });
+        ASSERT_EQ(projEn.size(), 1u);
         const xweap &s = projEn[0];
         EXPECT_FLOAT_EQ(s.img.x, r.strip >= 0 ? img.x + anm[static_cast<std::size_t>(r.strip)].W : img.x);
         ASSERT_GE(rs.size(), 2u);
@@ -246,19 +254,30 @@ TEST_F(WorldEnemyShots, SlimeBubbleGrowsOnlyOnItsStepsWhileInView) {
     const Rectangle r0 = z.rec;
     frames = 3;
     drawenemyshots();
+    ASSERT_EQ(projEn.size(), 1u);
     const xweap &g = projEn[0];
-    EXPECT_TRUE(same(g.rec, Rectangle{r0.x - 4, r0.y - 4, r0.width + 8, r0.height + 8}));
+    // The flight has stepped it by the frame time before the drawing.
+    EXPECT_TRUE(same(g.rec, Rectangle{r0.x + delta - 4, r0.y + delta - 4, r0.width + 8, r0.height + 8}));
     EXPECT_TRUE(same(g.crec, Rectangle{g.rec.x + g.rec.width / 4, g.rec.y + g.rec.height / 4, g.rec.width / 2,
                                        g.rec.height / 2}));
     frames = 4;
     drawenemyshots();
     EXPECT_FLOAT_EQ(projEn[0].rec.width, r0.width + 8);
 
-    // Out of view it neither grows, turns nor steps.
-    projEn[0].rec.x += 20000;
-    const xweap before = projEn[0];
+    // Out of view it neither grows, turns nor steps. It waits in the far room, where the flight
+    // keeps it (outside the level it would end it); the flight's own spin is left out.
+    const Rectangle far{cnt.x + seams::kFarAway + b2 - projEn[0].rec.width / 2, cnt.y + b2 - projEn[0].rec.height / 2,
+                        projEn[0].rec.width, projEn[0].rec.height};
+    projEn[0].crec = Rectangle{projEn[0].crec.x + far.x - projEn[0].rec.x, projEn[0].crec.y + far.y - projEn[0].rec.y,
+                               projEn[0].crec.width, projEn[0].crec.height};
+    projEn[0].rec = far;
+    projEn[0].rospd = 0;
+    xweap before = projEn[0];
+    before.rec.x += delta;
+    before.rec.y += delta;
     frames = 6;
     drawenemyshots();
+    ASSERT_EQ(projEn.size(), 1u);
     EXPECT_TRUE(same(projEn[0].rec, before.rec));
     EXPECT_EQ(projEn[0].ro, before.ro);
     EXPECT_EQ(projEn[0].img.x, before.img.x);

@@ -196,10 +196,10 @@ void paintShot(const Pen& p, int e) {
                 p.circ(12.5f, 6.8f + i * 2.6f, 1.7f, rgb(240, 235, 220));
             }
             break;
-        case 138:  // dart
-            p.ln(1, 8, 11, 8, 1.2f, rgb(120, 90, 60));
-            p.tri(10, 6.5f, 15.5f, 8, 10, 9.5f, rgb(90, 90, 100));
-            p.tri(1, 5, 4, 8, 1, 11, rgb(80, 200, 80));
+        case 138:  // dart, pointing up and right: the traps turn it by a multiple of 45 degrees
+            p.ln(2.5f, 13.5f, 11, 5, 1.2f, rgb(120, 90, 60));
+            p.tri(9.2f, 4.2f, 15, 1, 11.8f, 6.8f, rgb(90, 90, 100));
+            p.tri(0.7f, 12.7f, 5, 11, 3.3f, 15.3f, rgb(80, 200, 80));
             break;
         case 148:  // iceman shot: an ice shard
             p.poly({{1, 8}, {6, 5}, {15.5f, 8}, {6, 11}}, rgb(170, 225, 255));
