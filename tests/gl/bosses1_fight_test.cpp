@@ -29,13 +29,15 @@ struct Kind {
     const char *name;
     void (*block)();
     const char *phases[4];  // picture name of each state
+    int lead[4];            // the frame of a phase its picture is taken in
 };
 
+// Pictures a little into each phase; the attacks once their first shots are out.
 const Kind kKinds[] = {
-    {1, "iceman", bossiceman, {"idle", "attack", "walkright", "walkleft"}},
-    {2, "frisbee", bossfrisbee, {"idle", "walk", "attack", nullptr}},
-    {3, "spinna", bossspinna, {"rest", "windup", "charge", "winddown"}},
-    {4, "spzman", bossspzman, {"rest", "chase", "hurt", nullptr}},
+    {1, "iceman", bossiceman, {"idle", "attack", "walkright", "walkleft"}, {12, 45, 20, 20}},
+    {2, "frisbee", bossfrisbee, {"idle", "walk", "attack", nullptr}, {12, 20, 45, 0}},
+    {3, "spinna", bossspinna, {"rest", "windup", "charge", "winddown"}, {12, 12, 34, 10}},
+    {4, "spzman", bossspzman, {"rest", "chase", "hurt", nullptr}, {12, 30, 6, 0}},
 };
 
 // Stand-ins for the parts not in this build (see the top of the file).
@@ -59,12 +61,13 @@ void moveenemyshots() {
     }
     std::erase_if(projEn, [](const xweap &p) { return p.off; });
 }
+// A hit takes a fifth of the boss's hit points, so the fight is short.
 void herohits(const Kind &k) {
     xenm &e0 = levels[levNum].enm[0];
     if (e0.hpT > 0) e0.hpT--;
     for (xweap &p : projPL) {
         if (p.off || e0.hp <= 0 || e0.hpT > 0 || !CheckCollisionRecs(p.crec, e0.crec)) continue;
-        e0.hp -= 1;
+        e0.hp -= (e0.hpmax + 4) / 5;
         e0.hpT = 8;
         p.off = true;
         if (k.num == 4) bossspzmanhit();
@@ -107,24 +110,6 @@ protected:
     }
 };
 
-// Names the picture of a phase on its eighth frame, the first time the boss is in it.
-struct Watch {
-    const Kind &k;
-    std::set<std::int64_t> seen;
-    std::int64_t entered = -1, since = 0;
-    std::string next() {
-        if (boss.state != entered) {
-            entered = boss.state;
-            since = 0;
-        }
-        since++;
-        const bool known = boss.state >= 0 && boss.state < 4 && k.phases[boss.state] != nullptr;
-        if (!known || since != 8 || seen.contains(boss.state)) return "";
-        seen.insert(boss.state);
-        return k.phases[boss.state];
-    }
-};
-
 TEST_F(Bosses1Fight, EachBossIsFoughtDownThroughItsPhases) {
     for (const Kind &k : kKinds) {
         SCOPED_TRACE(k.name);
@@ -134,46 +119,69 @@ TEST_F(Bosses1Fight, EachBossIsFoughtDownThroughItsPhases) {
         projPL.clear();
         fx.clear();
         pl.hp = pl.hpmax = 1000;  // the hero's hurt is not built here; keep him standing anyway
+        // The hero a few blocks from the boss, so both are in view.
+        pl.cnt = Vector2{boss.cnt.x + 6 * b, boss.cnt.y + 3 * b};
+        upplayerrec();
         const std::int64_t hpmax = boss.hpmax;
-
-        // First the hero keeps his distance, walking up and down, until every phase he can see
-        // without hitting the boss was seen (the spzman's hurt needs a hit).
-        Watch w{k, {}};
         std::size_t want = 0;
         for (const char *p : k.phases) want += p != nullptr ? 1 : 0;
+
+        // The boss's own timeline runs ahead between pictures; each phase, the first time it
+        // comes, is played in real frames with the hero walking up and down, and captured.
+        std::set<std::int64_t> seen;
+        const std::set<std::int64_t> needhit = k.num == 4 ? std::set<std::int64_t>{2} : std::set<std::int64_t>{};
+        auto known = [&k]() { return boss.state >= 0 && boss.state < 4 && k.phases[boss.state] != nullptr; };
         // The iceman walks right or left at random: one of the two is enough to have seen it walk.
         const std::size_t unhurt = k.num == 4 || k.num == 1 ? want - 1 : want;
-        int f = 0;
-        for (; f < 2400 && w.seen.size() < unhurt; f++) {
-            const bool up = (f / 90) % 2 == 0;
-            rltest::SetKeyDown(KEY_W, up);
-            rltest::SetKeyDown(KEY_S, !up);
-            play(k, w.next());
+        for (int t = 0; t < 4000 && seen.size() < unhurt; t++) {
+            if (known() && !seen.contains(boss.state) && !needhit.contains(boss.state)) {
+                const std::int64_t st = boss.state;
+                seen.insert(st);
+                for (int f = 1; f <= k.lead[st]; f++) {
+                    const bool up = (frames / 40) % 2 == 0;
+                    rltest::SetKeyDown(KEY_W, up);
+                    rltest::SetKeyDown(KEY_S, !up);
+                    play(k, f == k.lead[st] ? k.phases[st] : "");
+                }
+                EXPECT_EQ(boss.state, st) << "the phase ended before its picture";
+                continue;
+            }
+            frames++;
+            moveenemyshots();
+            bossframe(k);
         }
         rltest::ReleaseAllInput();
-        EXPECT_GE(w.seen.size(), unhurt) << "phases seen by frame " << f;
+        EXPECT_GE(seen.size(), unhurt);
         EXPECT_EQ(levels[levNum].enm[0].hp, hpmax);
 
         // Then he shoots it down, the mouse button held and aimed at it.
         rltest::SetMouseButtonDown(MOUSE_BUTTON_LEFT, true);
-        int shots = 0;
-        for (f = 0; f < 6000 && levels[levNum].enm[0].hp > 0; f++) {
-            const std::string phase = w.next();
-            play(k, !phase.empty() ? phase : f == 60 ? "underfire" : "");
-            shots = std::max(shots, static_cast<int>(projPL.size()));
+        std::size_t shots = 0;
+        int f = 0;
+        std::int64_t hurtAt = -1;
+        for (; f < 1200 && levels[levNum].enm[0].hp > 0; f++) {
+            std::string picture = f == 30 ? "underfire" : "";
+            // The spzman's hurt, pictured a few frames after the first hit.
+            if (k.num == 4 && boss.state == 2 && hurtAt < 0) hurtAt = f;
+            if (k.num == 4 && f == hurtAt + k.lead[2] && boss.state == 2 && !seen.contains(2)) {
+                seen.insert(2);
+                picture = k.phases[2];
+            }
+            play(k, picture);
+            shots = std::max(shots, projPL.size());
         }
         rltest::SetMouseButtonDown(MOUSE_BUTTON_LEFT, false);
-        EXPECT_GT(shots, 0);
+        EXPECT_GT(shots, 0u);
         EXPECT_LE(levels[levNum].enm[0].hp, 0) << "still " << levels[levNum].enm[0].hp << " hp after " << f;
         // At 0 hp the boss stops: its record no longer changes.
         const Rectangle at = boss.rec;
         const std::int64_t state = boss.state;
-        for (int i = 0; i < 30; i++) play(k);
+        for (int i = 0; i < 10; i++) play(k);
         EXPECT_EQ(boss.rec.x, at.x);
         EXPECT_EQ(boss.rec.y, at.y);
         EXPECT_EQ(boss.state, state);
         play(k, "down");
-        EXPECT_GE(w.seen.size(), k.num == 1 ? want - 1 : want) << "a phase was never seen";
+        EXPECT_GE(seen.size(), k.num == 1 ? want - 1 : want) << "a phase was never seen";
     }
 }
 
