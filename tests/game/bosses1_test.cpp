@@ -618,6 +618,21 @@ TEST_F(Bosses1, SpzmanShotsLeaveFromTheFacingSide) {
     }
 }
 
+TEST_F(Bosses1, SpzmanChaseTakesItsFirstImageFromTheOldFacing) {
+    arena(4);
+    // Facing left from the frame before, the hero now to the right: the chase starts on the
+    // left-facing strip and turns in the same frame.
+    boss.lr = true;
+    boss.moveChangeT = 0;
+    frames = 0;  // the next frame, 1, steps no strip
+    scriptRandom({pick(2, 2, 4)});
+    tick(bossspzman);
+    EXPECT_EQ(boss.state, 1);
+    EXPECT_FALSE(boss.lr);
+    EXPECT_TRUE(same(boss.img, anm[127].rec));
+    EXPECT_EQ(boss.atkT, 5);
+}
+
 TEST_F(Bosses1, SpzmanHitRestartsTheHurtAnimationThenRests) {
     arena(4);
     const xanim &hurt = anm[128];
