@@ -32,6 +32,8 @@ void bossiceman();
 void bossfrisbee();
 void bossspinna();
 void bossspzman();
+// A hit of the hero's shots on the spzman: the hurt animation starts again from its first frame.
+void bossspzmanhit();
 void bosspyropig();
 void bosszombo();
 void bossbatty();

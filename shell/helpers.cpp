@@ -3,10 +3,12 @@
 #include <cassert>
 #include <chrono>
 #include <cmath>
+#include <deque>
 #include <numbers>
 #include <random>
 
 #include "shell/game.h"
+#include "shell/random_script.h"
 
 namespace game {
 
@@ -19,11 +21,27 @@ std::mt19937_64 &source() {
     return gen;
 }
 
+// Draws a test has scripted, each in [0, 1), taken before the source; only tests fill it.
+std::deque<double> &scripted() {
+    static std::deque<double> q;
+    return q;
+}
+
+double popscripted() {
+    const double u = std::clamp(scripted().front(), 0.0, std::nextafter(1.0, 0.0));
+    scripted().pop_front();
+    return u;
+}
+
 // Uniform in [0, 1), from the top 53 bits of one draw.
-double unit() { return static_cast<double>(source()() >> 11) * 0x1.0p-53; }
+double unit() {
+    if (!scripted().empty()) return popscripted();
+    return static_cast<double>(source()() >> 11) * 0x1.0p-53;
+}
 
 // Uniform integer from 0 to span - 1 (span at least 1).
 std::int64_t below(std::int64_t span) {
+    if (!scripted().empty()) return std::min(span - 1, static_cast<std::int64_t>(popscripted() * static_cast<double>(span)));
     std::uniform_int_distribution<std::int64_t> dist(0, span - 1);
     return dist(source());
 }
@@ -70,6 +88,13 @@ void sweep(std::vector<T> &list) {
 }  // namespace
 
 void seedRandom(std::uint64_t seed) { source().seed(seed); }
+
+void scriptRandom(const std::vector<double> &units) {
+    scripted().clear();
+    scripted().insert(scripted().end(), units.begin(), units.end());
+}
+
+std::size_t scriptedLeft() { return scripted().size(); }
 
 // ---- random ----
 
