@@ -1,4 +1,4 @@
-// Pickups, artifact effects and crate loot.
+// The artifact state: counters, flags and boss items, all clear at program start.
 #include "shell/game.h"
 
 namespace game {
@@ -20,14 +20,42 @@ bool toxic = false;
 bool feather = false;
 bool noodles = false;
 
-// Filled when the pickups and the crate loot are built.
-void collectart(std::int64_t) {}
-void collectinvn(std::int64_t) {}
-void collectfromchest(std::int64_t, std::int64_t) {}
-void destroycrate(std::int64_t) {}
 bool umbrella = false;
 bool toaster = false;
 std::int64_t lightbulbnum = 0;
 std::int64_t ovenglovenum = 0;
+
+std::int64_t broccolinum = 0;
+std::int64_t cleavernum = 0;
+std::int64_t deathbottlenum = 0;
+std::int64_t garlicnum = 0;
+std::int64_t gascannum = 0;
+std::int64_t magicianshatnum = 0;
+std::int64_t medikitnum = 0;
+std::int64_t mugnum = 0;
+std::int64_t ninjanum = 0;
+std::int64_t pearlnum = 0;
+std::int64_t sneakersnum = 0;
+std::int64_t teanum = 0;
+std::int64_t tenderisernum = 0;
+std::int64_t toiletpapernum = 0;
+std::int64_t weaponcasenum = 0;
+bool medikiton = false;
+bool thornson = false;
+bool tesla = false;
+bool purplerain = false;
+bool frisbee = false;
+bool cloak = false;
+bool mappin = false;
+bool chestpin = false;
+
+bool icecrystal = false;
+bool mrfrisbee = false;
+bool spinna = false;
+bool pyroball = false;
+bool zombiehead = false;
+bool landmine = false;
+std::int64_t spacehelmetnum = 0;
+std::int64_t zombienum = 0;
 
 }  // namespace game

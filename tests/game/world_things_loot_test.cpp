@@ -101,8 +101,10 @@ TEST_F(Loot, NoodlesPullItemsInAlongTheLongerAxis) {
     EXPECT_NEAR(item().rec.x, pl.cnt.x + 3 * b - b / 4 - b / 12, 1e-4);
     EXPECT_NEAR(item().rec.y, pl.cnt.y + b - b / 4 - b / 36, 1e-4);
 
-    // Right on the hero it stays put, and never turns into nothing.
+    // Right on the hero it stays put, and never turns into nothing (just dropped, so that the
+    // hero does not take it).
     item().rec = Rectangle{pl.cnt.x - b / 4, pl.cnt.y - b / 4, b / 2, b / 2};
+    item().dropT = fps;
     const Rectangle at = item().rec;
     drawflooritems();
     EXPECT_TRUE(same(item().rec, at));
