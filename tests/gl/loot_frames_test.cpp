@@ -59,6 +59,7 @@ TEST_F(LootFrames, ACrateBreaksIntoLootAndTheHeroTakesIt) {
     seams::buildlevel(2);
     levels[0].etc.clear();
     levels[0].itm.clear();
+    levels[0].enm.clear();  // the picture is about the crate
     heroat(cnt);
     xtile crate{};
     crate.nm = "crate";
@@ -66,7 +67,9 @@ TEST_F(LootFrames, ACrateBreaksIntoLootAndTheHeroTakesIt) {
     crate.hp = 3;
     crate.solid = true;
     crate.firework = true;
-    crate.cnt = Vector2{cnt.x + 3 * b, cnt.y};
+    crate.color = WHITE;
+    crate.fade = 1;
+    crate.cnt = Vector2{cnt.x + 2 * b, cnt.y + b};
     crate.rec = crate.crec = Rectangle{crate.cnt.x - b / 2, crate.cnt.y - b / 2, b, b};
     levels[0].etc.push_back(crate);
     stats.luk = 5;
@@ -74,6 +77,7 @@ TEST_F(LootFrames, ACrateBreaksIntoLootAndTheHeroTakesIt) {
     for (const xitm &c : itmlist)
         if (c.nm == "soda") crateitm.assign(1, c);
     ASSERT_EQ(crateitm.size(), 1u);
+    pl.hpT = 0;  // past the level's opening grace, so the hero shows untinted
     capture("crate", 4);
 
     // Broken: the next world pass leaves the loot, the debris and the fireworks.
@@ -84,7 +88,7 @@ TEST_F(LootFrames, ACrateBreaksIntoLootAndTheHeroTakesIt) {
     for (const xfx &f : fx)
         if (f.nm == "desCrate") debris++;
     EXPECT_EQ(debris, 1u);
-    capture("crate_breaking", 2);
+    capture("crate_breaking", 1);
     capture("crate_loot", 60);
     EXPECT_GE(named("soda"), 1u);
 
