@@ -1,4 +1,4 @@
-// Pickups, artifact effects and crate loot.
+// The artifact state: counters, flags and boss items, all clear at program start.
 #include "shell/game.h"
 
 namespace game {
@@ -20,11 +20,6 @@ bool toxic = false;
 bool feather = false;
 bool noodles = false;
 
-// Filled when the pickups and the crate loot are built.
-void collectart(std::int64_t) {}
-void collectinvn(std::int64_t) {}
-void collectfromchest(std::int64_t, std::int64_t) {}
-void destroycrate(std::int64_t) {}
 bool umbrella = false;
 bool toaster = false;
 std::int64_t lightbulbnum = 0;
@@ -34,10 +29,6 @@ bool thornson = false;
 bool cloak = false;
 bool medikiton = false;
 std::int64_t zombienum = 0;
-
-}  // namespace game
-
-namespace game {
 
 std::int64_t cleavernum = 0;
 std::int64_t tenderisernum = 0;
@@ -50,4 +41,22 @@ bool frisbee = false;
 bool purplerain = false;
 bool tesla = false;
 
+std::int64_t magicianshatnum = 0;
+std::int64_t medikitnum = 0;
+std::int64_t ninjanum = 0;
+std::int64_t pearlnum = 0;
+std::int64_t sneakersnum = 0;
+std::int64_t teanum = 0;
+std::int64_t toiletpapernum = 0;
+std::int64_t weaponcasenum = 0;
+bool mappin = false;
+bool chestpin = false;
+
+bool icecrystal = false;
+bool mrfrisbee = false;
+bool spinna = false;
+bool pyroball = false;
+bool zombiehead = false;
+bool landmine = false;
+std::int64_t spacehelmetnum = 0;
 }  // namespace game

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "shell/records.h"
 
@@ -59,5 +60,72 @@ extern std::int64_t deathbottlenum;  // bottles of death owned: 3 xp each on eve
 extern bool frisbee;                 // amulet of disc: every 7th death throws the disc
 extern bool purplerain;              // amulet of purple rain: every 4th death brings the rain
 extern bool tesla;                   // tesla coil: every 5th death starts the field
+
+}  // namespace game
+
+namespace game {
+
+// ---- the rest of the artifact state: counters, flags and their caps ----
+extern std::int64_t broccolinum;      // chance of poison gas on a hit
+extern std::int64_t cleavernum;       // chance that a shot splits on a hit
+extern std::int64_t deathbottlenum;   // 3 more xp per kill for each
+extern std::int64_t garlicnum;        // chance to heal 1 hp on a kill
+extern std::int64_t gascannum;        // chance of an explosion on a kill
+extern std::int64_t magicianshatnum;  // each one gave +1 mana maximum
+extern std::int64_t medikitnum;       // medikits counted this run (the cap is 1)
+extern std::int64_t mugnum;           // chance that a killed enemy drops scrap
+extern std::int64_t ninjanum;         // stars orbiting the hero
+extern std::int64_t pearlnum;         // each one gave +1 hp maximum
+extern std::int64_t sneakersnum;      // each one gave +1 base speed, up to spdmax
+extern std::int64_t teanum;           // mugs orbiting the hero
+extern std::int64_t tenderisernum;    // chance to stun on a hit
+extern std::int64_t toiletpapernum;   // extra scrap from scrap crates
+extern std::int64_t weaponcasenum;    // each one gave a backpack weapon slot
+extern bool medikiton;   // the next death revives the hero
+extern bool thornson;    // a hit on the hero hurts enemies near him
+extern bool tesla;       // every 5th kill starts an electric field
+extern bool purplerain;  // every 4th kill starts a damaging rain
+extern bool frisbee;     // every 7th kill starts a damaging disc
+extern bool cloak;       // a hit on the hero releases sparks
+extern bool mappin;      // the minimap marks the exit room
+extern bool chestpin;    // the minimap marks the chest room
+
+// Boss items.
+extern bool icecrystal, mrfrisbee, spinna, pyroball, zombiehead, landmine;
+extern std::int64_t spacehelmetnum;  // price cuts taken this run
+extern std::int64_t zombienum;       // revivals left from the zombie head
+
+inline constexpr std::int64_t basketballmax = 10, beartrapmax = 5, beltmax = 5, broccolimax = 6, cleavermax = 6,
+                              deathbottlemax = 5, garlicmax = 12, gascanmax = 6, lightbulbmax = 5,
+                              magicianshatmax = 5, medikitmax = 1, mugmax = 6, ninjamax = 2, ovenglovemax = 5,
+                              pearlmax = 5, sneakersmax = 4, spacehelmetmax = 4, teamax = 2, tenderisermax = 6,
+                              throwingknifemax = 8, toiletpapermax = 6, weaponcasemax = 4;
+inline constexpr std::int32_t candycanemax = 12, flamingomax = 5, gasmaskmax = 5;
+inline constexpr std::int64_t attributemax = 5;  // luk, int, per, str and dex
+inline constexpr std::int64_t invMax = 27;       // the most inventory slots a hero can have
+
+// ---- applying artifacts ----
+// One artifact of that name, as taken from the floor: true when it is at its maximum (nothing
+// changed, except the backpack's "inventory max"), false when applied or when the name has no row.
+// Boss items carry the same rows here as from a chest, so one never goes without its effect.
+bool applyart(const std::string &nm);
+// The same for an artifact taken from a chest or found in the inventory: a medikit arms the revive
+// without counting, so it is at its maximum only once another pickup has counted one.
+bool applyartkept(const std::string &nm);
+
+// How a stack ends: applied whole (count is n), or at the maximum with count the rest to place.
+struct ArtStackEnd {
+    bool atmax = false;
+    std::int64_t count = 0;
+};
+// A stack of n of the artifact src: as many as still take effect are applied; a capped counter's
+// fit and a flag's one are recorded in pl.art here, the applied ending records the rest.
+ArtStackEnd applyartstack(const xitm &src, std::int64_t n);
+
+// ---- the store room and the inventory ----
+// Store slot num to the hero: true when the slot was emptied.
+bool movestoreitm(std::int64_t num);
+// Apply the artifacts lying in the inventory; those at their maximum stay.
+void upInvenClearArt();
 
 }  // namespace game

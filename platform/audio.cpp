@@ -16,6 +16,7 @@
 #include "platform/audio_internal.h"
 #include "platform/internal.h"
 #include "platform/rl.h"
+#include "platform/rltest.h"
 
 namespace {
 
@@ -207,7 +208,25 @@ void UnloadSound(Sound sound) {
     slot->chunk = nullptr;
 }
 
+namespace {
+bool soundRecording = false;
+std::vector<unsigned int> soundRecords;
+}  // namespace
+
+void rltest::StartSoundRecording() {
+    soundRecords.clear();
+    soundRecording = true;
+}
+
+std::vector<unsigned int> rltest::StopSoundRecording() {
+    soundRecording = false;
+    std::vector<unsigned int> out;
+    out.swap(soundRecords);
+    return out;
+}
+
 void PlaySound(Sound sound) {
+    if (soundRecording) soundRecords.push_back(sound.id);
     SoundSlot *slot = soundSlot(sound);
     if (!slot) return;
     applySoundVolume(channelOf(sound), *slot);

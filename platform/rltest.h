@@ -53,4 +53,9 @@ struct DrawRecord {
 void StartDrawRecording();                     // clears the record and starts recording
 std::vector<DrawRecord> StopDrawRecording();  // stops and hands the record over
 
+// Recording of PlaySound calls, headless or not: the id of every sound asked for, in call order,
+// including sounds that are not loaded (they still play nothing).
+void StartSoundRecording();                        // clears the record and starts recording
+std::vector<unsigned int> StopSoundRecording();  // stops and hands the record over
+
 }  // namespace rltest

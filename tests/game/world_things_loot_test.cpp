@@ -101,8 +101,10 @@ TEST_F(Loot, NoodlesPullItemsInAlongTheLongerAxis) {
     EXPECT_NEAR(item().rec.x, pl.cnt.x + 3 * b - b / 4 - b / 12, 1e-4);
     EXPECT_NEAR(item().rec.y, pl.cnt.y + b - b / 4 - b / 36, 1e-4);
 
-    // Right on the hero it stays put, and never turns into nothing.
+    // Right on the hero it stays put, and never turns into nothing (just dropped, so that the
+    // hero does not take it).
     item().rec = Rectangle{pl.cnt.x - b / 4, pl.cnt.y - b / 4, b / 2, b / 2};
+    item().dropT = fps;
     const Rectangle at = item().rec;
     drawflooritems();
     EXPECT_TRUE(same(item().rec, at));
@@ -180,6 +182,7 @@ TEST_F(Chest, OpensShowsItsLidThenItsSlotsAndClosesWhenLeft) {
     cursorV2cam = Vector2{row.x + 1, row.y + 1};  // over the first slot all along
     inpL = true;
 
+    const std::string first = chest().itm[0].nm;
     heroat(chest().cnt);
     std::int64_t f = 1;
     frame(f);
@@ -196,7 +199,8 @@ TEST_F(Chest, OpensShowsItsLidThenItsSlotsAndClosesWhenLeft) {
     EXPECT_EQ(f, 42) << "seven steps, one every sixth frame";
     EXPECT_TRUE(inchestslot);
     EXPECT_EQ(clickT, fps / 8) << "the first slot's item is taken";
-    EXPECT_EQ(toptx, chest().itm[0].nm);
+    EXPECT_EQ(toptx, first);
+    EXPECT_TRUE(chest().itm[0].nm.empty()) << "taken into the hero's slots";
 
     // Leaving: the flags go, the closing sound's mark clears, the lid goes back step by step.
     heroat(Vector2{chest().cnt.x - b8, chest().cnt.y});
@@ -206,7 +210,8 @@ TEST_F(Chest, OpensShowsItsLidThenItsSlotsAndClosesWhenLeft) {
     EXPECT_FALSE(inchest);
     EXPECT_FALSE(inchestslot);
     EXPECT_EQ(chest().img.x, end - lid.W);
-    EXPECT_EQ(msg.size(), 1u);
+    ASSERT_EQ(msg.size(), 2u) << "the take's own message, and no other";
+    EXPECT_EQ(msg[1].txt, "collected " + first);
 }
 
 TEST_F(Chest, TheSlotRowIsCentredUnderTheChestAtEitherSize) {
