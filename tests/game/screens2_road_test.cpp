@@ -69,6 +69,10 @@ TEST_F(Screens2Road, IntroToCampToLevelToDeathToCampToQuit) {
     EXPECT_TRUE(quitrequested);
     EXPECT_EQ(sfix::readFile("save/2s.ave"), "43,10,2,3,");
     runloop();  // returns: the loop has run out
+    // The program as a whole: with the quit asked for, its loop ends and it shuts down with 0.
+    shutdown();
+    EXPECT_EQ(game::main(), 0);
+    EXPECT_FALSE(IsWindowReady());
 }
 
 TEST_F(Screens2Road, ThreeBossKeysTheEndGameAndTheCredits) {
