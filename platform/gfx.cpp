@@ -794,7 +794,12 @@ void UnloadRenderTexture(RenderTexture2D target) {
 // ---------------------------------------------------------------------------------------------
 // Shaders
 // ---------------------------------------------------------------------------------------------
+namespace {
+std::string lastShaderFs;  // for the tests: which fragment shader was asked for last
+}  // namespace
+
 Shader LoadShader(const char *vsFileName, const char *fsFileName) {
+    lastShaderFs = fsFileName ? fsFileName : "";
     static int headlessLocs[kMaxShaderLocs] = {0, 1, -1, -1, -1, 3, 0, -1, -1, -1, -1, -1, 1, -1, -1, 2};
     if (rlinternal::headless()) return Shader{kHeadlessDefaultShader, headlessLocs};
     if (!G.up) return Shader{0, nullptr};
@@ -868,5 +873,7 @@ bool CaptureRenderTexture(RenderTexture2D target, const char *pngPath) {
 }
 
 int DrawCallsLastFrame() { return G.drawCallsLastFrame; }
+
+const std::string &LastShaderFragmentFile() { return lastShaderFs; }
 
 }  // namespace rltest

@@ -1,6 +1,7 @@
 // Test-only controls of the platform layer. The game never includes this header.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/rl.h"
@@ -37,6 +38,9 @@ bool CaptureRenderTexture(RenderTexture2D target, const char *pngPath);
 
 // Draw calls issued to GL during the last completed frame (0 in headless mode).
 int DrawCallsLastFrame();
+
+// The fragment shader file named by the last LoadShader call, headless or not ("" for none).
+const std::string &LastShaderFragmentFile();
 
 // Recording of the drawing functions the game calls, headless or not: one record per call, in
 // call order, with the rectangle it covers before any camera (the bounding box for circles,

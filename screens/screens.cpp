@@ -1,4 +1,4 @@
-// Menu and hover-text state, the farewell lines, the unshaded pass and the run reset.
+// Menu and hover-text state, the farewell lines and the unshaded pass.
 #include "shell/game.h"
 
 namespace game {
@@ -29,11 +29,5 @@ const std::vector<std::string> exitTxt = {
 std::string exitmsg;
 
 void drawnoRender() {}
-void reset() {}
-
-bool gameoverreset = false;
-Rectangle gameoverRec{};
-float gameoverfd = 0;
-float gameoverRo = 0;
 
 }  // namespace game

@@ -135,10 +135,31 @@ void readsaves();     // read the three save slots
 void savestore();     // write the store room to the chosen slot
 void reset();         // start a fresh run
 
-// ---- the game-over sequence, as the hero's death starts it ----
-extern bool gameoverreset;      // the sequence has reset the run
-extern Rectangle gameoverRec;   // the picture's square, centred on cnt
-extern float gameoverfd;        // its fade
-extern float gameoverRo;        // its rotation, degrees
+// ---- game over, end game, credits ----
+extern Rectangle gameoverRec;  // the spinning picture on the screen; the death places it
+extern float gameoverRo;       // its rotation, degrees
+extern float gameoverfd;       // alpha of the black cover
+extern bool gameoverreset;     // the run has been reset in this game over
+extern bool end1, end2;        // the first end picture has faded in / out
+extern float endfd, endfd2;    // alpha of the first end picture / of the end picture and its lines
+extern bool endgameclose;      // the end game was clicked away: the credits' click quits
+extern const Rectangle endtextureRec;
+extern const std::vector<std::string> creditlist;
+
+// ---- options panel, load, quit, help ----
+// A cycling pair of arrows whose right box starts at x; the new value.
+std::int64_t oplr(std::int64_t num, std::int64_t nummax, float x, float y);
+// A number 0..nummax between two arrows, the number box wider when wide; numtype 1 (2) also
+// steps stickMov (deadZ). The new value.
+std::int64_t opadj(std::int64_t num, std::int64_t nummax, float x, float y, bool wide, std::int64_t numtype);
+void opswch(float x, float y, bool opt);  // an on/off box; no input
+bool closebox();   // the panels' close box, drawn; true on its click or gamepad B
+void drawbgpix();  // draw and move the small drifting squares behind the menus
+extern std::int32_t loadtxT;  // frames left of "slot is empty"
+extern bool help1, help2;     // the second / third help page shows
+extern const Rectangle helpimgrec;
+// Save the store room (once unlocked), stop the music and end the frame loop.
+extern bool quitrequested;
+void quitgame();
 
 }  // namespace game

@@ -200,7 +200,7 @@ void frame() {
 }
 
 void runloop() {
-    while (!WindowShouldClose()) frame();
+    while (!WindowShouldClose() && !quitrequested) frame();
 }
 
 void unload() {

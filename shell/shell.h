@@ -79,7 +79,7 @@ bool initialWindow();  // one-time loading, in start-up order; false when the sp
 void frame();          // one whole frame: draw passes, then the update pass, then the swap
 void framedraw();      // the frame up to the swap (EndDrawing)
 void drawrendertarget();  // the render texture onto the screen through the bloom shader
-void runloop();        // frames until the window system asks to close
+void runloop();        // frames until the window system asks to close or the game quits
 void shutdown();       // unload, close audio and window
 void unload();         // release textures, shader, render texture, sounds and music
 
