@@ -19,7 +19,6 @@ extern Vector2 atkCNT;             // origin of the current attack: the hero's c
 extern Vector2 atkV2;              // aim point of the current attack: the cursor in the world
 extern std::int64_t beltAtk;       // attacks counted towards the next whip of the belt
 extern std::int64_t plroom;        // the room the hero stands in (the higher index in a doorway)
-extern bool vineon;                // a vine rescue is under way
 extern bool vineon2;               // ... in its second phase, coming down
 extern std::int64_t poisongasCount;  // "poisongas" entries in projPL after the last flight pass
 

@@ -249,7 +249,7 @@ void enmleaves(std::int64_t enNum) {
     xenm &e = lev->enm[static_cast<std::size_t>(enNum)];
     if (e.off) return;  // counted out already
     e.off = true;
-    lev->enNum -= 1;
+    if (lev->enNum > 0) lev->enNum -= 1;
 }
 
 }  // namespace game

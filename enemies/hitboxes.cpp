@@ -55,10 +55,8 @@ void carrotblast(std::size_t e) {
         f.rec = Rectangle{m.cnt.x - b7 / 2, m.cnt.y - b7 / 2, b7, b7};
         f.crec = Rectangle{f.rec.x + b7 / 8, f.rec.y + b7 / 8, b7 - b7 / 4, b7 - b7 / 4};
         fx.push_back(f);
-        m.off = true;
-        x1scr &lev = *curLevel();
-        if (lev.enNum > 0) lev.enNum -= 1;
     }
+    enmleaves(static_cast<std::int64_t>(e));
     if (pl.hpT == 0) hitPL(1);
     if (pl.burnT == 0) pl.burnT = 3 * fps;
 }

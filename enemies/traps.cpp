@@ -60,7 +60,7 @@ void beartrap(std::size_t e, std::size_t t) {
     fx.push_back(f);
 }
 
-void landmine(std::size_t e, std::size_t t) {
+void landminehit(std::size_t e, std::size_t t) {
     const Vector2 at = curLevel()->etc[t].cnt;
     curLevel()->etc[t].off = true;
     if (!trapdamage(e, 2)) {
@@ -93,7 +93,7 @@ void enmtraps(std::size_t e) {
         const xtile &k = lev->etc[t];
         if (k.off || k.onoff || m->nodmg || !CheckCollisionRecs(k.crec, m->crec)) continue;
         if (k.nm == "beartrap") beartrap(e, t);
-        else if (k.nm == "landmine") landmine(e, t);
+        else if (k.nm == "landmine") landminehit(e, t);
     }
 }
 

@@ -66,34 +66,18 @@ extern bool tesla;                   // tesla coil: every 5th death starts the f
 namespace game {
 
 // ---- the rest of the artifact state: counters, flags and their caps ----
-extern std::int64_t broccolinum;      // chance of poison gas on a hit
-extern std::int64_t cleavernum;       // chance that a shot splits on a hit
-extern std::int64_t deathbottlenum;   // 3 more xp per kill for each
-extern std::int64_t garlicnum;        // chance to heal 1 hp on a kill
-extern std::int64_t gascannum;        // chance of an explosion on a kill
 extern std::int64_t magicianshatnum;  // each one gave +1 mana maximum
 extern std::int64_t medikitnum;       // medikits counted this run (the cap is 1)
-extern std::int64_t mugnum;           // chance that a killed enemy drops scrap
-extern std::int64_t ninjanum;         // stars orbiting the hero
 extern std::int64_t pearlnum;         // each one gave +1 hp maximum
 extern std::int64_t sneakersnum;      // each one gave +1 base speed, up to spdmax
-extern std::int64_t teanum;           // mugs orbiting the hero
-extern std::int64_t tenderisernum;    // chance to stun on a hit
 extern std::int64_t toiletpapernum;   // extra scrap from scrap crates
 extern std::int64_t weaponcasenum;    // each one gave a backpack weapon slot
-extern bool medikiton;   // the next death revives the hero
-extern bool thornson;    // a hit on the hero hurts enemies near him
-extern bool tesla;       // every 5th kill starts an electric field
-extern bool purplerain;  // every 4th kill starts a damaging rain
-extern bool frisbee;     // every 7th kill starts a damaging disc
-extern bool cloak;       // a hit on the hero releases sparks
 extern bool mappin;      // the minimap marks the exit room
 extern bool chestpin;    // the minimap marks the chest room
 
 // Boss items.
 extern bool icecrystal, mrfrisbee, spinna, pyroball, zombiehead, landmine;
 extern std::int64_t spacehelmetnum;  // price cuts taken this run
-extern std::int64_t zombienum;       // revivals left from the zombie head
 
 inline constexpr std::int64_t basketballmax = 10, beartrapmax = 5, beltmax = 5, broccolimax = 6, cleavermax = 6,
                               deathbottlemax = 5, garlicmax = 12, gascanmax = 6, lightbulbmax = 5,

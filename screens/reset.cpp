@@ -16,10 +16,16 @@ constexpr std::size_t starteritems[] = {2, 5, 8, 11, 43};
 bool *const runflags[] = {
     &scopeon, &drillon, &telBase, &telCntr, &vineon, &vineon2, &vineRing, &twin, &mirror, &toxic,
     &feather, &toaster, &noodles, &umbrella, &treasureroom, &batty, &rollo,
+    &medikiton, &thornson, &tesla, &purplerain, &frisbee, &cloak, &mappin, &chestpin,
+    &icecrystal, &mrfrisbee, &spinna, &pyroball, &zombiehead, &landmine,
 };
 std::int64_t *const runcounts[] = {
     &shrimpnum,   &basketballnum, &beartrapnum,  &beltnum,     &beltAtk,    &throwingknifenum,
     &lightbulbnum, &ovenglovenum, &poisongasCount, &flamingonum, &gasmasknum,
+    &broccolinum, &garlicnum, &tenderisernum, &cleavernum, &deathbottlenum, &gascannum,
+    &toiletpapernum, &teslacount, &purpleraincount, &frisbeecount, &magicianshatnum, &pearlnum,
+    &mugnum, &teanum, &ninjanum, &medikitnum, &sneakersnum, &weaponcasenum, &spacehelmetnum,
+    &zombienum,
 };
 std::int32_t *const runcounts32[] = {&candycanenum};  // 4 at start-up, 0 in every later run
 std::int32_t *const runtimers[] = {
