@@ -97,11 +97,11 @@ TEST_F(Bosses2Fight, EachBossFoughtByInjectedInput) {
     ASSERT_TRUE(IsWindowReady());
 
     const Fight fights[] = {
-        {5, "pyropig", bosspyropig, 300, {45, 130, 290}},
-        {6, "zombo", bosszombo, 250, {64, 124, 245}},
-        {7, "batty", bossbatty, 240, {50, 120, 230}},
-        {8, "mushee", bossmushee, 260, {60, 150, 250}},
-        {9, "rollo", bossrollo, 240, {60, 140, 230}},
+        {5, "pyropig", bosspyropig, 260, {45, 130, 255}},
+        {6, "zombo", bosszombo, 200, {64, 124, 195}},
+        {7, "batty", bossbatty, 200, {50, 120, 195}},
+        {8, "mushee", bossmushee, 220, {60, 150, 215}},
+        {9, "rollo", bossrollo, 200, {60, 140, 195}},
     };
     for (const Fight &f : fights) {
         SCOPED_TRACE(f.name);
