@@ -1,4 +1,4 @@
-// Small pieces the later boss kinds share: their atlas strips, the squares their shots fill, and
+// Small helpers the later boss kinds share: their atlas strips, the squares their shots fill, and
 // a fresh random heading at the boss's own speed.
 #pragma once
 
