@@ -1,6 +1,7 @@
 // One hit of one of the hero's projectiles on one enemy: whether it hurts at all, the damage of
 // strength and weapon, statuses and the artifacts' chances, the critical hit, what the weapon
 // itself does on a hit, what becomes of the projectile, and then the hit's feedback or the kill.
+#include "enemies/boss.h"
 #include "shell/game.h"
 
 namespace game {
@@ -132,12 +133,6 @@ void poisoncloud(Vector2 at) {
     projPL.push_back(g);
 }
 
-void spzmanhurt() {
-    boss.moveChangeT = 0;
-    boss.state = 2;
-    boss.img = firstframe(boss.lr ? 129 : 128);
-}
-
 // Step 3: everything a damaging hit does, in its order.
 void damage(std::int64_t num, std::int64_t enNum) {
     const xweap p = projPL[static_cast<std::size_t>(num)];  // as it hit; appends move the list
@@ -170,7 +165,7 @@ void damage(std::int64_t num, std::int64_t enNum) {
         throttled("critical hit x2 damage", MAGENTA);
     }
     if (isoneof(e.nm, {"crocodile", "redantenna"})) stun(e);
-    if (e.nm == "spzman") spzmanhurt();
+    if (e.nm == "spzman") bossspzmanhit();
 }
 
 // ---- step 4: what becomes of the projectile ----

@@ -86,7 +86,7 @@ void bossspzman() {
 void bossspzmanhit() {
     boss.state = hurt;
     boss.moveChangeT = 0;
-    boss.img = bossanm(boss.lr ? kHurtLeft : kHurtStrip).rec;
+    boss.img = bossframe0(boss.lr ? kHurtLeft : kHurtStrip);
 }
 
 }  // namespace game

@@ -87,7 +87,14 @@ TEST(EnemiesLevel, TenThousandFramesAndNoEnemyInAWall) {
             const xenm &e = list[i];
             if (e.off) continue;
             if (std::isnan(e.cnt.x) || std::isnan(e.cnt.y) || std::isnan(e.dirX) || std::isnan(e.dirY)) bad++;
-            if (overrooms(e.nm)) {
+            // A burning patch never moves: it is placed by its centre, which lies in no wall
+            // and inside a room; its box may reach over a wall edge.
+            if (e.nm == "fire") {
+                if (!checkV2inRooms(e.cnt) || !checkV2Walls(e.cnt)) {
+                    ADD_FAILURE() << "fire " << i << " placed in a wall at frame " << f;
+                    bad++;
+                }
+            } else if (overrooms(e.nm)) {
                 if (!checkV2inRooms(e.cnt)) {
                     ADD_FAILURE() << e.nm << " " << i << " left the rooms at frame " << f;
                     bad++;

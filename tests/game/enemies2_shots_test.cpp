@@ -50,13 +50,22 @@ TEST_F(EnemiesShots, DodgeByDexterityAndTheBirdsEgg) {
             fx.clear();
             projEn = {shot("birdProj", pl.cnt, b / 2, Vector2{0, 0})};
             pl.enCollisT = 0;
+            pl.hpT = 0;
+            pl.hp = pl.hpmax;
             upprojEn();
             ASSERT_TRUE(projEn.empty()) << "a touching shot is gone, hit or dodged";
             ASSERT_EQ(pl.enCollisT, fps);
-            if (fx.empty()) continue;
+            // A hit leaves the egg (and the hero's blood); a dodge leaves nothing.
+            std::size_t egg = fx.size();
+            for (std::size_t k = 0; k < fx.size(); k++)
+                if (fx[k].nm == "birdegg") egg = k;
+            if (egg == fx.size()) {
+                EXPECT_TRUE(fx.empty());
+                continue;
+            }
             hits++;
-            ASSERT_EQ(fx.size(), 1u);
-            const xfx &e = fx[0];
+            EXPECT_EQ(pl.hp, pl.hpmax - 1);
+            const xfx &e = fx[egg];
             EXPECT_EQ(e.nm, "birdegg");
             EXPECT_FLOAT_EQ(e.rec.width, c.egg);
             EXPECT_FLOAT_EQ(e.rec.x + e.rec.width / 2, pl.cnt.x);

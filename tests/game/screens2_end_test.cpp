@@ -40,7 +40,7 @@ TEST_F(Screens2End, ResetKeepsWhatOutlivesTheRunAndClearsTheRest) {
     std::int64_t *const counts[] = {&shrimpnum, &basketballnum, &beartrapnum, &beltnum, &beltAtk, &throwingknifenum,
                                     &lightbulbnum, &ovenglovenum, &poisongasCount, &flamingonum, &gasmasknum};
     for (std::int64_t *n : counts) *n = 3;
-    ASSERT_EQ(candycanenum, 4);  // what a process starts with
+    candycanenum = 4;  // what a process starts with; earlier tests may have used some
     std::int32_t *const timers[] = {
         &watchT,    &scopeT,     &slugT,      &pistolT,     &turtleT,       &sodaT,      &icecreamT,  &gasT,
         &bloodT,    &icelollyT,  &intangibleT, &teleportT,  &inflictT,      &powerT,     &steroidsT,  &reviveT,

@@ -228,6 +228,7 @@ TEST_F(WorldEnemiesWalk, FrostFieldFreezesUnlessSaltAndSaltSpeaksOncePerThrottle
 
 TEST_F(WorldEnemiesWalk, HitMarkerRisesAPixelAFrameToItsStop) {
     xenm &e = add("worm", b, 0);
+    e.stat = true;  // the enemy update would walk it off its mark
     e.hpT = fps;
     e.hpY = 3;
     e.hpY2 = 0;
@@ -258,7 +259,7 @@ TEST_F(WorldEnemiesWalk, StatusMarksLineUpInTheirOrder) {
         {false, false, true, {81}, -0.5f},  {true, false, true, {79, 81}, -1.5f},
         {false, true, true, {80, 81}, -1.5f}, {true, true, true, {79, 80, 81}, -1.5f},
     };
-    add("worm", b, 0);
+    add("worm", b, 0).stat = true;  // the enemy update would walk it off its mark
     for (const Case &c : cases) {
         SCOPED_TRACE(c.marks.size());
         xenm &e = enm()[0];

@@ -502,11 +502,15 @@ TEST_F(WorldFxKinds, TheBalloonBlastBurnsTheHeroOnceASecond) {
         xfx f = make("balloonexplode", strip(57), grow(pl.crec, b));
         f.T = fps / 4;
         fx = {f, f};  // two blasts in one frame: the second finds the cool-down running
+        pl.hp = 5;
         frames = 1;
         upfxupper();
+        // The tick lands before the cool-down it sets: one hit point, once.
+        EXPECT_EQ(pl.hp, 4);
+        EXPECT_TRUE(hasmsg("-1 dmg"));
         EXPECT_EQ(pl.hpT, fps);
         EXPECT_EQ(pl.burnT, c.burns ? fps * 3 : 0);
-        EXPECT_EQ(msg.size(), c.says ? 1u : 0u);
+        EXPECT_EQ(msg.size(), c.says ? 2u : 1u);
         if (c.says) {
             EXPECT_TRUE(hasmsg(c.says));
         }

@@ -2,12 +2,8 @@
 // keys and then shoots the boss down with the held mouse button, aimed at it. A frame of every
 // phase is captured to out/bosses1_<kind>_<phase>.png for looking at.
 //
-// The boss frame that calls a kind's block, the enemy shots' flight and the hero shots' hits on
-// enemies belong to other parts of the game and are not in this build; the test stands in for
-// them as plainly as it can: each frame it copies enemy 0's hp and hpT to the boss and runs the
-// kind's block, moves the enemy shots along their step, and lets a hero shot that reaches enemy
-// 0's box take a point off it (a spzman hit also starts its hurt animation). The boss's death is
-// not built either: at 0 hp the boss simply stops.
+// Between pictures the boss's own fight frame runs ahead without drawing; the hero's strength is
+// raised so that the shooting down stays short.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,52 +23,17 @@ namespace {
 struct Kind {
     std::int64_t num;
     const char *name;
-    void (*block)();
     const char *phases[4];  // picture name of each state
     int lead[4];            // the frame of a phase its picture is taken in
 };
 
 // Pictures a little into each phase; the attacks once their first shots are out.
 const Kind kKinds[] = {
-    {1, "iceman", bossiceman, {"idle", "attack", "walkright", "walkleft"}, {12, 45, 20, 20}},
-    {2, "frisbee", bossfrisbee, {"idle", "walk", "attack", nullptr}, {12, 20, 45, 0}},
-    {3, "spinna", bossspinna, {"rest", "windup", "charge", "winddown"}, {12, 12, 34, 10}},
-    {4, "spzman", bossspzman, {"rest", "chase", "hurt", nullptr}, {12, 30, 6, 0}},
+    {1, "iceman", {"idle", "attack", "walkright", "walkleft"}, {12, 45, 20, 20}},
+    {2, "frisbee", {"idle", "walk", "attack", nullptr}, {12, 20, 45, 0}},
+    {3, "spinna", {"rest", "windup", "charge", "winddown"}, {12, 12, 34, 10}},
+    {4, "spzman", {"rest", "chase", "hurt", nullptr}, {12, 30, 6, 0}},
 };
-
-// Stand-ins for the parts not in this build (see the top of the file).
-void bossframe(const Kind &k) {
-    xenm &e0 = levels[levNum].enm[0];
-    if (e0.hp <= 0) return;
-    boss.hp = e0.hp;
-    boss.hpT = e0.hpT;
-    k.block();
-}
-void moveenemyshots() {
-    const Rectangle room = levels[levNum].recs[0];
-    for (xweap &p : projEn) {
-        p.rec.x += p.dirX;
-        p.rec.y += p.dirY;
-        p.crec.x += p.dirX;
-        p.crec.y += p.dirY;
-        p.cnt = makecnt(p.rec);
-        if (!CheckCollisionPointRec(p.cnt, Rectangle{room.x - b4, room.y - b4, room.width + b8, room.height + b8}))
-            p.off = true;
-    }
-    std::erase_if(projEn, [](const xweap &p) { return p.off; });
-}
-// A hit takes a fifth of the boss's hit points, so the fight is short.
-void herohits(const Kind &k) {
-    xenm &e0 = levels[levNum].enm[0];
-    if (e0.hpT > 0) e0.hpT--;
-    for (xweap &p : projPL) {
-        if (p.off || e0.hp <= 0 || e0.hpT > 0 || !CheckCollisionRecs(p.crec, e0.crec)) continue;
-        e0.hp -= (e0.hpmax + 4) / 5;
-        e0.hpT = 8;
-        p.off = true;
-        if (k.num == 4) bossspzmanhit();
-    }
-}
 
 class Bosses1Fight : public ::testing::Test {
 protected:
@@ -95,7 +56,7 @@ protected:
         const Vector2 s = GetWorldToScreen2D(boss.cnt, cam2);
         rltest::SetMousePosition(s.x, s.y);
     }
-    // One frame of play: the game's frame (captured when named), then the stand-ins.
+    // One frame of play: the game's frame, captured when named.
     static void play(const Kind &k, const std::string &picture = "") {
         aimatboss();
         framedraw();
@@ -104,9 +65,6 @@ protected:
             EXPECT_TRUE(rltest::CaptureScreen(path.c_str()));
         }
         EndDrawing();
-        herohits(k);
-        moveenemyshots();
-        bossframe(k);
     }
 };
 
@@ -118,7 +76,8 @@ TEST_F(Bosses1Fight, EachBossIsFoughtDownThroughItsPhases) {
         projEn.clear();
         projPL.clear();
         fx.clear();
-        pl.hp = pl.hpmax = 1000;  // the hero's hurt is not built here; keep him standing anyway
+        pl.hp = pl.hpmax = 1000;  // the pictures are of the boss: keep the hero standing
+        stats.str = 12;
         // The hero a few blocks from the boss, so both are in view.
         pl.cnt = Vector2{boss.cnt.x + 6 * b, boss.cnt.y + 3 * b};
         upplayerrec();
@@ -147,8 +106,7 @@ TEST_F(Bosses1Fight, EachBossIsFoughtDownThroughItsPhases) {
                 continue;
             }
             frames++;
-            moveenemyshots();
-            bossframe(k);
+            upboss();
         }
         rltest::ReleaseAllInput();
         EXPECT_GE(seen.size(), unhurt);
@@ -173,14 +131,12 @@ TEST_F(Bosses1Fight, EachBossIsFoughtDownThroughItsPhases) {
         rltest::SetMouseButtonDown(MOUSE_BUTTON_LEFT, false);
         EXPECT_GT(shots, 0u);
         EXPECT_LE(levels[levNum].enm[0].hp, 0) << "still " << levels[levNum].enm[0].hp << " hp after " << f;
-        // At 0 hp the boss stops: its record no longer changes.
-        const Rectangle at = boss.rec;
-        const std::int64_t state = boss.state;
+        // At 0 hp the boss dies: stairs and the reward chest.
         for (int i = 0; i < 10; i++) play(k);
-        EXPECT_EQ(boss.rec.x, at.x);
-        EXPECT_EQ(boss.rec.y, at.y);
-        EXPECT_EQ(boss.state, state);
+        EXPECT_TRUE(levels[levNum].enm.empty() || levels[levNum].enm[0].off);
         play(k, "down");
+        bosskillist.clear();
+        bosskey1 = bosskey2 = bosskey3 = false;
         EXPECT_GE(seen.size(), k.num == 1 ? want - 1 : want) << "a phase was never seen";
     }
 }

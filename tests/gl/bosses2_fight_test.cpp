@@ -1,8 +1,7 @@
 // The pyro pig, zombo, batty, mushee and rollo fought in a real window: the hero strafes with the
 // keys and fires at the boss with the mouse while the boss runs its block; frames of each fight
-// are captured to out/bosses2_*.png for looking at. The fight's own frame (the copy of the hit
-// points and the death path) is not part of these blocks; a stand-in runs each block the way that
-// frame does while the boss lives.
+// are captured to out/bosses2_*.png for looking at. The game's own frame runs the fight: the
+// boss's block while it lives, then its death.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,32 +21,9 @@ namespace {
 struct Fight {
     std::int64_t kind;
     const char *name;
-    void (*block)();
     int frames;
     std::vector<int> shots;  // frames to capture
 };
-
-// While enemy 0 lives: its hit points to the boss record, then the kind's block.
-void bossstandin(void (*block)()) {
-    x1scr *lev = curLevel();
-    if (lev == nullptr || lev->enm.empty() || lev->enm[0].hp <= 0) return;
-    boss.hp = lev->enm[0].hp;
-    boss.hpT = lev->enm[0].hpT;
-    block();
-}
-
-// The enemy shots' flight is not in these blocks either; so that the pictures show where the
-// shots go, a bare stand-in carries each flying one along its step.
-void carryshots() {
-    for (std::size_t i = 0; i < projEn.size(); i++) {
-        xweap &p = projEn[i];
-        if (p.below) continue;
-        p.rec.x += p.dirX;
-        p.rec.y += p.dirY;
-        p.crec.x += p.dirX;
-        p.crec.y += p.dirY;
-    }
-}
 
 // The cursor on the boss, so the hero fires at it.
 void aimatboss() {
@@ -55,9 +31,9 @@ void aimatboss() {
     rltest::SetMousePosition(s.x, s.y);
 }
 
-// One real frame, captured when asked, then the boss's block; returns the picture written and
+// One real frame, captured when asked; returns the picture written and
 // sets `inview` to whether the boss's middle lay on the screen in it.
-std::string fightframe(void (*block)(), const std::string &capture, bool &inview) {
+std::string fightframe(const std::string &capture, bool &inview) {
     framedraw();
     std::string path;
     inview = false;
@@ -72,8 +48,6 @@ std::string fightframe(void (*block)(), const std::string &capture, bool &inview
         }
     }
     EndDrawing();
-    bossstandin(block);
-    carryshots();
     return path;
 }
 
@@ -97,11 +71,11 @@ TEST_F(Bosses2Fight, EachBossFoughtByInjectedInput) {
     ASSERT_TRUE(IsWindowReady());
 
     const Fight fights[] = {
-        {5, "pyropig", bosspyropig, 260, {45, 130, 255}},
-        {6, "zombo", bosszombo, 200, {64, 124, 195}},
-        {7, "batty", bossbatty, 200, {50, 120, 195}},
-        {8, "mushee", bossmushee, 220, {60, 150, 215}},
-        {9, "rollo", bossrollo, 200, {60, 140, 195}},
+        {5, "pyropig", 260, {45, 130, 255}},
+        {6, "zombo", 200, {64, 124, 195}},
+        {7, "batty", 200, {50, 120, 195}},
+        {8, "mushee", 220, {60, 150, 215}},
+        {9, "rollo", 200, {60, 140, 195}},
     };
     for (const Fight &f : fights) {
         SCOPED_TRACE(f.name);
@@ -127,7 +101,7 @@ TEST_F(Bosses2Fight, EachBossFoughtByInjectedInput) {
             for (const int s : f.shots)
                 if (s == n) cap = std::string(f.name) + "_" + std::to_string(capturei++);
             bool inview = false;
-            fightframe(f.block, cap, inview);
+            fightframe(cap, inview);
             seen = seen || inview;
             herofired = herofired || !projPL.empty();
             mostshots = std::max(mostshots, projEn.size());
@@ -139,12 +113,15 @@ TEST_F(Bosses2Fight, EachBossFoughtByInjectedInput) {
             EXPECT_TRUE(boss.cnt.x != start.x || boss.cnt.y != start.y) << "the boss moved";
         }
 
-        // Out of hit points the block no longer runs (the death itself is the fight frame's):
-        // a last picture of the boss standing.
+        // Out of hit points the boss dies: a last picture of the stairs and the reward chest.
         rltest::ReleaseAllInput();
         curLevel()->enm[0].hp = 0;
         bool inview = false;
-        for (int n = 0; n < 5; n++) fightframe(f.block, n == 4 ? std::string(f.name) + "_stopped" : "", inview);
+        for (int n = 0; n < 5; n++) fightframe(n == 4 ? std::string(f.name) + "_dead" : "", inview);
+        EXPECT_TRUE(std::find(bosskillist.begin(), bosskillist.end(), f.kind) != bosskillist.end());
+        // The next fight starts without keys, so no death here ends the game.
+        bosskillist.clear();
+        bosskey1 = bosskey2 = bosskey3 = false;
     }
 }
 
