@@ -70,13 +70,6 @@ std::size_t arrange() {
     return placed;
 }
 
-// The enemy update is not in this build: its hit cool-down is counted down here so that an enemy
-// can be hit again a second later.
-void enemytimers() {
-    for (xenm &e : levels[0].enm)
-        if (e.hpT > 0) e.hpT -= 1;
-}
-
 std::int64_t target() {
     for (std::size_t i = 0; i < levels[0].enm.size(); i++) {
         const xenm &e = levels[0].enm[i];
@@ -95,7 +88,6 @@ std::string capture(const std::string &name) {
     framedraw();
     EXPECT_TRUE(rltest::CaptureScreen(path.c_str()));
     EndDrawing();
-    enemytimers();
     return path;
 }
 
@@ -141,7 +133,6 @@ TEST_P(CombatClearWeapons, EachWeaponClearsALevelByInjectedInput) {
             rltest::SetMouseButtonDown(MOUSE_BUTTON_LEFT, true);
             const std::int64_t before = levels[0].enNum;
             frame();
-            enemytimers();
             if (!shotKill && levels[0].enNum < before && w == first) {
                 shotKill = true;
                 capture("kill_" + std::to_string(w));
@@ -175,7 +166,6 @@ TEST_F(CombatClear, TheLightningChainJoinsTheEnemiesThenStrikes) {
         aimat(levels[0].enm[0].cnt);
         rltest::SetMouseButtonDown(MOUSE_BUTTON_LEFT, true);
         frame();
-        enemytimers();
         if (lightningEnm.size() >= 2 && lightningCount == 10) {
             capture("lightning");
             shown = true;
@@ -185,7 +175,6 @@ TEST_F(CombatClear, TheLightningChainJoinsTheEnemiesThenStrikes) {
     ASSERT_TRUE(shown);
     for (int f = 0; f < 30; f++) {
         frame();
-        enemytimers();
     }
     std::int64_t hurt = 0;
     for (const xenm &e : levels[0].enm) hurt += e.hp < 40 ? 1 : 0;
@@ -210,7 +199,6 @@ TEST_F(CombatClear, TheCompanionsFireTheirVolleys) {
     int rolled = -1, batted = -1;
     for (int f = 0; f < 400 && (rolled < 0 || batted < 0 || f < batted + 12); f++) {
         frame();
-        enemytimers();
         for (const xweap &p : projPL) {
             if (rolled < 0 && p.nm == "rolloProj") rolled = f;
             if (batted < 0 && p.nm == "battyProj") batted = f;

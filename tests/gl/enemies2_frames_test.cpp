@@ -73,13 +73,9 @@ TEST_F(Enemies2Frames, ShotsInFlightAndADartRow) {
         e.idl = false;
         lev.enm.push_back(e);
     }
-    // The enemies' own update is another piece of work: its attack steps are run here in its place.
+    // The enemy update inside each frame runs their attacks.
     std::size_t most = 0;
     for (int f = 0; f < 50; f++) {
-        for (std::size_t i = 0; i < levels[levNum].enm.size(); i++) {
-            enmvolleys(i);
-            enmattack(i);
-        }
         frame();
         most = std::max(most, projEn.size());
         pl.enCollisT = fps;  // let the shots fly through him for the picture
