@@ -15,6 +15,15 @@ void growMushroomPatch() {
         if (base.nm[i] == "mushroom patch" && base.unlock[i] && mushroomTimer < mushroomTimerMax) mushroomTimer++;
 }
 
+// The hero's own items still in the level's first chest (the game's are marked and stay).
+int64_t heroChestItems() {
+    const x1scr* lev = curLevel();
+    if (lev == nullptr || lev->chst.empty()) return 0;
+    int64_t n = 0;
+    for (const xitm& it : lev->chst[0].itm) n += !it.nm.empty() && !it.noChestMove ? 1 : 0;
+    return n;
+}
+
 // The items the hero left in the level's first chest go to the store room; the ones the game
 // put there stay with the level. Returns true when anything moved.
 bool chestToStore() {
@@ -105,12 +114,16 @@ void makelevel() {
     growMushroomPatch();
 
     // 2. What the hero left in the first chest goes to the store room, which is then saved.
+    // The boss level's reward chest counts too: what the hero put in it is his.
     bool chestMoved = false;
-    if (levNumDis > 0 && storeunlocked) {
+    if ((levNumDis > 0 || bosson) && storeunlocked) {
         chestMoved = chestToStore();
         savestore();
         saveT = fps * 2;
     }
+    // Whatever could not go (no store room yet, or no room in it) ends with the level: say so
+    // rather than let it vanish unnoticed.
+    const int64_t leftBehind = levNumDis > 0 || bosson ? heroChestItems() : 0;
 
     // 3. The game's mark on items only holds for the level they were found in.
     for (size_t i = 0; i < pl.invn.size(); i++) pl.invn[i].noChestMove = false;
@@ -162,6 +175,9 @@ void makelevel() {
     inchestslot = false;
     // Said after the slate is wiped, or the hero would never see it.
     if (chestMoved) admsg("chest items moved to store room", MAGENTA);
+    if (leftBehind > 0)
+        admsg(std::to_string(leftBehind) + (storeunlocked ? " chest items lost: store room full" : " chest items lost: no store room yet"),
+              ORANGE);
 
     // 9. The build.
     if (bosslevon) {

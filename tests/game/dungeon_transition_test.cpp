@@ -181,9 +181,49 @@ TEST_F(DungeonTransition, ChestItemsGoToTheStoreRoom) {
     int64_t salts = 0;
     for (const xitm& s : storeItm) salts += s.nm == "salt" ? 1 : 0;
     EXPECT_EQ(salts, 0);
+    EXPECT_TRUE(hasMsg("1 chest items lost: store room full"));  // never lost without a word
     levels[0].chst.clear();
     makelevel();
     EXPECT_EQ(levNumDis, 5);
+}
+
+TEST_F(DungeonTransition, TheBossChestsItemsGoToTheStoreRoomAndLossesAreSaid) {
+    struct Case {
+        const char* what;
+        bool unlocked;
+        bool moved;       // the salt reaches the store room
+        const char* says;  // the message about it
+    };
+    const Case cases[] = {
+        {"store room open", true, true, "chest items moved to store room"},
+        {"no store room yet", false, false, "1 chest items lost: no store room yet"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        freshRun();
+        base.nm = {"store room", "mushroom patch"};
+        base.unlock = {true, true};
+        pl.cnt = cnt;
+        makelevel();  // level 1
+        // Standing on the boss level with its reward chest: the game's reward and the hero's salt.
+        bosson = true;
+        levNumDis = 0;
+        storeunlocked = k.unlocked;
+        xchst c{};
+        c.slots = 2;
+        c.itm = {named("turtle", 1, true), named("salt", 1, false)};
+        levels[0].chst = {c};
+        makelevel();
+        int64_t salts = 0, turtles = 0;
+        for (const xitm& s : storeItm) {
+            salts += s.nm == "salt" ? 1 : 0;
+            turtles += s.nm == "turtle" ? 1 : 0;
+        }
+        EXPECT_EQ(salts, k.moved ? 1 : 0);
+        EXPECT_EQ(turtles, 0);  // the reward the game placed stays with the level
+        EXPECT_TRUE(hasMsg(k.says));
+        EXPECT_FALSE(bosson);
+    }
 }
 
 // A level area with room for room 0 only: the stairs never find a place, so the level is built

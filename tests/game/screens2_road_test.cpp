@@ -40,10 +40,11 @@ TEST_F(Screens2Road, IntroToCampToLevelToDeathToCampToQuit) {
     run(10);
     EXPECT_EQ(levT, t + 10);
 
-    // Death. The hero's death handing over to the game over is still to come, so its hand-over
-    // is made here as it will make it.
-    pl.hp = 0;
-    s2fix::dieNow();
+    // Death: the last hit point goes to a hit, with nothing to revive him.
+    pl.hp = 1;
+    pl.hpT = 0;
+    hitPL(1);
+    ASSERT_TRUE(gameover);
     const std::int64_t unlocks = std::count_if(itmlist.begin(), itmlist.end(), [](const xitm &i) { return i.unlok; });
     itmlist[60].unlok = true;  // cleared by the one reset
     ASSERT_TRUE(until([] { return game::pause; }, 80));
@@ -90,11 +91,12 @@ TEST_F(Screens2Road, ThreeBossKeysTheEndGameAndTheCredits) {
     seams::buildbosslevel(3);
     ASSERT_TRUE(bosson);
     run(5);
-    // The third boss falls: the boss fight hands over to the end game as it will.
-    bosskey3 = true;
-    game::pause = true;
-    bosson = false;
-    endgame = true;
+    // The third boss falls: its death grants the third key, and the end game begins.
+    curLevel()->enm[0].hp = 0;
+    ASSERT_TRUE(until([] { return endgame; }, 10));
+    EXPECT_TRUE(bosskey3);
+    EXPECT_TRUE(game::pause);
+    EXPECT_FALSE(bosson);
 
     ASSERT_TRUE(until([] { return end1; }, 150));
     ASSERT_TRUE(until([] { return end2; }, 300));
