@@ -6,12 +6,6 @@ namespace game {
 
 namespace {
 
-Rectangle firstframe(std::size_t k) {
-    if (k >= anm.size()) return Rectangle{};
-    const xanim &s = anm[k];
-    return Rectangle{s.X, s.rec.y, s.rec.width, s.rec.height};
-}
-Rectangle etcrec(std::size_t k) { return k < etc.size() ? etc[k] : Rectangle{}; }
 Rectangle square(Vector2 c, float side) { return Rectangle{c.x - side / 2, c.y - side / 2, side, side}; }
 
 // One chance in four, drawn only for a drop the shot carries.

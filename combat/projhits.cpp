@@ -8,12 +8,6 @@ namespace game {
 
 namespace {
 
-Rectangle firstframe(std::size_t k) {
-    if (k >= anm.size()) return Rectangle{};
-    const xanim &s = anm[k];
-    return Rectangle{s.X, s.rec.y, s.rec.width, s.rec.height};
-}
-Rectangle etcrec(std::size_t k) { return k < etc.size() ? etc[k] : Rectangle{}; }
 Rectangle square(Vector2 c, float side) { return Rectangle{c.x - side / 2, c.y - side / 2, side, side}; }
 Rectangle grown(Rectangle r, float by) { return Rectangle{r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
 // The middle three quarters of a square: inset by an eighth of its side on every side.

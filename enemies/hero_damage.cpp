@@ -22,13 +22,6 @@ Rectangle grownby(Rectangle r, float d) { return Rectangle{r.x - d, r.y - d, r.w
 Rectangle squareat(Vector2 c, float side) { return Rectangle{c.x - side / 2, c.y - side / 2, side, side}; }
 
 // The first picture of an atlas strip, whatever cell a shared strip shows now.
-Rectangle firstcell(std::size_t k) {
-    if (k >= anm.size()) return Rectangle{};
-    Rectangle r = anm[k].rec;
-    r.x = anm[k].X;
-    return r;
-}
-
 // A message that waits for the throttle and then holds it for a second.
 void throttled(const std::string &txt, Color col) {
     if (msgT != 0) return;
@@ -89,7 +82,7 @@ void cloaksparks(float spread) {
     cloakT = fps / 2;
     xfx f{};
     f.nm = "cloaksparks";
-    f.img = firstcell(kSparksStrip);
+    f.img = firstframe(kSparksStrip);
     for (int t = 0; t < kSparkTries && f.recs2.size() < kSparkMax; t++) {
         const Vector2 p{pl.cnt.x + rF32(-spread, spread), pl.cnt.y + rF32(-spread, spread)};
         if (!checkV2inRooms(p)) continue;
@@ -223,7 +216,7 @@ void thorns() {
                 msgT = fps;
                 xfx f{};
                 f.nm = "thorns";
-                f.img = firstcell(kThornsStrip);
+                f.img = firstframe(kThornsStrip);
                 f.rec = grownby(pl.rec, b4);
                 fx.push_back(f);
             }

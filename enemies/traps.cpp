@@ -17,13 +17,6 @@ xenm *enemy(std::size_t e) {
     return &lev->enm[e];
 }
 
-Rectangle firstcell(std::size_t k) {
-    if (k >= anm.size()) return Rectangle{};
-    Rectangle r = anm[k].rec;
-    r.x = anm[k].X;
-    return r;
-}
-
 bool fireproof(std::string_view nm) {
     return nm == "flamehead" || nm == "yellowdino" || nm == "ghost" || nm == "fly" || nm == "reddevil";
 }
@@ -55,7 +48,7 @@ void beartrap(std::size_t e, std::size_t t) {
     trapdamage(e, 1);
     xfx f{};
     f.nm = "beartrap";
-    f.img = firstcell(kTrapShut);
+    f.img = firstframe(kTrapShut);
     f.rec = Rectangle{at.x - b4 / 2, at.y - b4, b4, b4};
     fx.push_back(f);
 }
@@ -76,7 +69,7 @@ void landminehit(std::size_t e, std::size_t t) {
     }
     xfx f{};
     f.nm = "landmineExplod";
-    f.img = firstcell(kMineBlast);
+    f.img = firstframe(kMineBlast);
     f.cnt = at;
     f.rec = Rectangle{at.x - b5 / 2, at.y - b5 / 2, b5, b5};
     f.crec = Rectangle{f.rec.x + b5 / 8, f.rec.y + b5 / 8, b5 - b5 / 4, b5 - b5 / 4};

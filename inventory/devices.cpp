@@ -26,12 +26,6 @@ Rectangle middlehalf(Rectangle r) {
 Rectangle inner(Rectangle r) {
     return Rectangle{r.x + r.width / 8, r.y + r.height / 8, r.width * 3 / 4, r.height * 3 / 4};
 }
-Rectangle firstframe(std::size_t k) {
-    if (k >= anm.size()) return Rectangle{};
-    return Rectangle{anm[k].X, anm[k].rec.y, anm[k].rec.width, anm[k].rec.height};
-}
-Rectangle sprite(std::size_t k) { return k < etc.size() ? etc[k] : Rectangle{}; }
-
 // A tile dropped under the hero, unless its rectangle meets one of its own kind already there.
 void droptile(const xtile &t) {
     x1scr *lev = curLevel();
@@ -77,7 +71,7 @@ std::int32_t beartrapperiod() { return (12 - 2 * static_cast<std::int32_t>(beart
 void droplandmine() {
     xtile t{};
     t.nm = "landmine";
-    t.img = sprite(150);
+    t.img = etcrec(150);
     t.rec = square(pl.cnt, b / 2);
     t.crec = t.rec;
     t.cnt = makecnt(t.rec);
@@ -147,7 +141,7 @@ void dropicecrystal() {
     f.nm = "icecrystal";
     f.cnt = pl.cnt;
     f.rec = square(pl.cnt, b3);
-    f.img = sprite(201);
+    f.img = etcrec(201);
     fx.push_back(f);
     icecrystalT = fps * 5;
 }
@@ -227,7 +221,7 @@ void flamingoflame() {
 void throwknives() {
     xweap k{};
     k.dmg = 1;
-    k.img = sprite(103);
+    k.img = etcrec(103);
     k.rec = square(pl.cnt, b / 2);
     k.crec = k.rec;
     k.fd = 1;

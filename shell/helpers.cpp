@@ -203,4 +203,12 @@ std::vector<Rectangle> remrec(std::vector<Rectangle> slice, std::int64_t s) {
     return without(std::move(slice), s);
 }
 
+Rectangle firstframe(std::size_t k) {
+    if (k >= anm.size()) return Rectangle{};
+    const xanim &s = anm[k];
+    return Rectangle{s.X, s.rec.y, s.rec.width, s.rec.height};
+}
+
+Rectangle etcrec(std::size_t k) { return k < etc.size() ? etc[k] : Rectangle{}; }
+
 }  // namespace game

@@ -117,6 +117,11 @@ float angl2points(Vector2 from, Vector2 to);  // degrees in [0,360): 0 right, 90
 float absdiff(float num1, float num2);
 float getabs(float value);
 Vector2 makecnt(Rectangle rec);
+// The first cell of atlas strip k (not the live cell a shared strip keeps in rec.x); empty past
+// the table's end.
+Rectangle firstframe(std::size_t k);
+// Atlas sprite k of etc; empty past the table's end.
+Rectangle etcrec(std::size_t k);
 Rectangle brec(Rectangle rec, float dist);     // jittered by up to dist on each axis
 Rectangle blrec(Rectangle rec, float amount);  // same as brec
 Rectangle shrec(Rectangle rec, float amount);  // moved left and down: where a drop shadow goes

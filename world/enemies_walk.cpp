@@ -14,7 +14,6 @@ constexpr Vector2 kNoOrigin{0, 0};
 constexpr std::size_t kHitMarker = 29, kBurnMark = 79, kBleedMark = 80, kPoisonMark = 81, kStunPop = 82;
 constexpr std::size_t kStunStars = 107, kPoisonCloud = 172, kFrostField = 168;
 
-Rectangle etcrec(std::size_t k) { return k < etc.size() ? etc[k] : Rectangle{}; }
 
 // A sprite with its drop shadow, unturned.
 void drawshadowed(Rectangle src, Rectangle dest, float shadow, Color tint) {
