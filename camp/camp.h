@@ -18,6 +18,7 @@ extern std::vector<xbgi> baseBG;  // the camp's ground tiles
 extern std::int64_t mushroomTimer;     // levels the mushroom patch has grown
 extern std::int64_t mushroomTimerMax;  // its ripe value
 extern bool storeunlocked;             // the store room is unlocked (and saved)
+extern bool inMenuOn2;                 // the store room's menu of an inventory item is open
 
 extern std::int64_t scrapNum;          // scrap owned, recounted at the start of each camp frame
 extern std::int32_t storetxT;          // frames left of a building screen's message

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "combat/borrowed.h"
 #include "shell/records.h"
 
 namespace game {

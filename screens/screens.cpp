@@ -5,7 +5,13 @@ namespace game {
 
 bool invenInfo = false;
 bool inMenuOn = false;
+bool inWeapMenuOn = false;
+bool weapInfon = false;
 std::int64_t inMenuItm = blankint;
+Rectangle inMenuRec{};
+std::int32_t inMenuExitT = 0;
+std::int32_t invInfoT = 0;
+std::string disTxt1, disTxt2;
 std::int32_t invDisTxtT = 0;
 bool inchest = false;
 bool inchestslot = false;
@@ -28,6 +34,14 @@ const std::vector<std::string> exitTxt = {
 };
 std::string exitmsg;
 
-void drawnoRender() {}
+void closemenus() {
+    invenInfo = false;
+    weapInfon = false;
+    inMenuOn = false;
+    inWeapMenuOn = false;
+    inMenuOn2 = false;
+    inMenuItm = blankint;
+    invDisTxtT = 0;
+}
 
 }  // namespace game

@@ -24,15 +24,24 @@ extern bool charscr;      // the character screen is shown
 extern bool loadon;       // the load dialog is shown inside the options
 
 // ---- item menu and hover text ----
-extern bool invenInfo;
-extern bool inMenuOn;
-extern std::int64_t inMenuItm;    // blankint: no item menu
-extern std::int32_t invDisTxtT;
+extern bool invenInfo;            // the info panel is shown
+extern bool inMenuOn;             // the item menu is open (in the store room: a store slot's menu)
+extern bool inWeapMenuOn;         // the weapon menu is open
+extern bool weapInfon;            // the info panel shows a backpack weapon rather than an item
+extern std::int64_t inMenuItm;    // the slot whose menu or info is open; blankint: none
+extern Rectangle inMenuRec;       // the open menu's box, under its screen's camera
+extern std::int32_t inMenuExitT;  // frames the cursor has stayed outside the open menu
+extern std::int32_t invInfoT;     // click guard of the info panel
+extern std::string disTxt1, disTxt2;  // the character screen's two-line hover text
+extern std::int32_t invDisTxtT;   // frames left to show it
+// Close every menu and the info panel, as opening or closing the character screen does.
+void closemenus();
 extern std::string toptx;         // hover text at the top of the screen
 extern std::int32_t toptxT;       // frames left to show it
 extern std::int32_t clickT;       // click cool-down: a debounced click waits for 0
 extern bool inchest;              // the hero stands at the level's first chest
 extern bool inchestslot;          // the cursor is over an open chest's slots
+extern bool inquick;              // the cursor is over the quick-slot bar: the hero holds his fire
 
 // ---- options ----
 extern float stickMov;  // gamepad cursor speed

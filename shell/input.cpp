@@ -38,10 +38,14 @@ bool quikinputok(bool dpad) {
 }
 
 void inp() {
-    // 1. a gamepad in use has gone. Not over the character screen or help either: with the
-    // options set beneath them, neither Tab nor Escape could close the panels any more.
+    // 1. a gamepad in use has gone. The character screen gives way to the report: left open
+    // beneath the options, it would hide them, and neither Tab nor Escape could close either.
     if (controllerINITIAL && !IsGamepadAvailable(pad) && !options && !exit && !credits && !intro &&
-        !startScreen && !endgame && !charscr && !helpon) {
+        !startScreen && !endgame) {
+        if (charscr) {
+            charscr = false;
+            closemenus();
+        }
         pause = true;
         options = true;
         disconnectT = 3 * fps;
@@ -81,10 +85,7 @@ void inp() {
         makebgpix();
         charscr = !charscr;
         if (!baseon) pause = !pause;
-        invenInfo = false;
-        inMenuOn = false;
-        inMenuItm = blankint;
-        invDisTxtT = 0;
+        closemenus();
         playfx(17);
     }
 

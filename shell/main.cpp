@@ -46,6 +46,7 @@ void setsizeclass() {
     camStrucs = Camera2D{mid, cnt, 0.0f, 1.0f};
     camInven = Camera2D{mid, cnt, 0.0f, 1.0f};
     camEnd = Camera2D{mid, cnt, 0.0f, 1.0f};
+    camBoss = Camera2D{mid, cnt, 0.0f, 3.0f};
     if (lrg) {
         camStrucs.zoom = 1.0f;
         camStrucs.offset.y = scrHF32 * 0.5f;

@@ -17,6 +17,7 @@ Camera2D camStrucs{};
 Camera2D camInven{};
 Camera2D camMap{};
 Camera2D camBase{};
+Camera2D camBoss{};
 Camera2D camEnd{};
 
 Rectangle optionsRec{};

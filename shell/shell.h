@@ -27,6 +27,7 @@ extern Camera2D camStrucs;  // the camp buildings' screens
 extern Camera2D camInven;   // options, inventory, character screen and other menus
 extern Camera2D camMap;     // the minimap
 extern Camera2D camBase;    // the camp
+extern Camera2D camBoss;    // a close view of the world anchor, three times enlarged
 extern Camera2D camEnd;     // the end-game picture
 
 // ---- panels and graphics resources ----

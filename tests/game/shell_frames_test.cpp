@@ -437,7 +437,7 @@ TEST_F(ShellFrames, LostGamepadPausesAndOpensOptionsOnce) {
     rltest::PollInputNow();
 
     // not reported while these are shown; the report waits until they are gone
-    for (bool *screen : {&options, &exit, &credits, &intro, &startScreen, &endgame, &charscr, &helpon}) {
+    for (bool *screen : {&options, &exit, &credits, &intro, &startScreen, &endgame}) {
         *screen = true;
         run(2);
         EXPECT_TRUE(controllerINITIAL);
@@ -457,6 +457,23 @@ TEST_F(ShellFrames, LostGamepadPausesAndOpensOptionsOnce) {
     run(5);
     EXPECT_FALSE(options);
     EXPECT_FALSE(pause);
+
+    // over the character screen the report closes it, menus and all, so the options show and
+    // can be closed again
+    controllerINITIAL = true;
+    charscr = true;
+    pause = true;
+    inMenuOn = true;
+    inMenuItm = 2;
+    run(1);
+    EXPECT_FALSE(charscr);
+    EXPECT_FALSE(inMenuOn);
+    EXPECT_EQ(inMenuItm, blankint);
+    EXPECT_TRUE(options);
+    EXPECT_TRUE(pause);
+    EXPECT_FALSE(controllerINITIAL);
+    options = false;
+    pause = false;
 
     // a gamepad never used is never reported lost
     rltest::SetGamepadConnected(true);

@@ -1,0 +1,8 @@
+// The apothecary.
+#include "shell/game.h"
+
+namespace game {
+
+void drawApoth() {}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+// The book of unlocks.
+#include "shell/game.h"
+
+namespace game {
+
+void drawBook() {}
+
+}  // namespace game

@@ -1,0 +1,10 @@
+// The store room.
+#include "shell/game.h"
+
+namespace game {
+
+bool inMenuOn2 = false;
+
+void drawStore() {}
+
+}  // namespace game
