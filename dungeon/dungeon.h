@@ -43,6 +43,9 @@ extern const std::vector<std::string> welcome;  // greeting lines, one shown on 
 // Replaces the current level: settles what the old level owes, advances the sequence, clears
 // what belonged to it, builds the next one and picks the music.
 void makelevel();
+// Why an item put into the level's first chest now could not reach the store room when the
+// level ends ("no store room yet", "store room full"); empty when it can.
+std::string chestdepositrefusal(const xitm& it);
 
 // A numbered level is built in these steps, in this order. Builders work on the level under
 // construction in place; the ones without an argument work on levels[levNum].

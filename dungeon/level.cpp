@@ -1,4 +1,5 @@
 // The level transition: settle the level being left, advance the sequence, build the next level.
+#include <algorithm>
 #include <string>
 
 #include "dungeon/build_util.h"
@@ -50,6 +51,36 @@ bool chestToStore() {
     }
     return moved;
 }
+
+}  // namespace
+
+std::string chestdepositrefusal(const xitm& it) {
+    if (!storeunlocked) return "no store room yet";
+    auto instore = [](const std::string& nm) {
+        for (const xitm& s : storeItm)
+            if (!s.nm.empty() && s.nm == nm) return true;
+        return false;
+    };
+    if (instore(it.nm)) return "";  // it joins its stack there
+    // Store slots still free once the chest's own items have gone in, each new name taking one.
+    std::int64_t free = 0;
+    for (const xitm& s : storeItm)
+        if (s.nm.empty()) free++;
+    const x1scr* lev = curLevel();
+    if (lev != nullptr && !lev->chst.empty()) {
+        std::vector<std::string> taken;
+        for (const xitm& c : lev->chst[0].itm) {
+            if (c.nm.empty() || c.noChestMove || instore(c.nm)) continue;
+            if (std::find(taken.begin(), taken.end(), c.nm) != taken.end()) continue;
+            taken.push_back(c.nm);
+            free--;
+        }
+        if (std::find(taken.begin(), taken.end(), it.nm) != taken.end()) return "";
+    }
+    return free > 0 ? "" : "store room full";
+}
+
+namespace {
 
 // A companion keeps its size and is centred on the anchor.
 void centreCompanion(xenm& c) {

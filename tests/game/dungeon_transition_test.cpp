@@ -226,6 +226,39 @@ TEST_F(DungeonTransition, TheBossChestsItemsGoToTheStoreRoomAndLossesAreSaid) {
     }
 }
 
+// A deposit into the chest is refused exactly when it would be lost at the level's end.
+TEST_F(DungeonTransition, AChestDepositIsRefusedWhenTheStoreRoomCannotTakeIt) {
+    pl.cnt = cnt;
+    makelevel();
+    xchst c{};
+    c.slots = 4;
+    for (size_t k = 0; k < storeItm.size(); k++) storeItm[k] = named("ore" + std::to_string(k), 1, false);
+    storeItm[5] = xitm{};  // one free store slot
+    storeItm[6] = named("gold", 3, false);
+    struct Case {
+        const char* what;
+        bool unlocked;
+        std::vector<xitm> chest;
+        const char* item;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"locked", false, {}, "salt", "no store room yet"},
+        {"one slot free", true, {}, "salt", ""},
+        {"the chest already fills it", true, {named("pepper", 1, false)}, "salt", "store room full"},
+        {"a name the store has stacks", true, {named("pepper", 1, false)}, "gold", ""},
+        {"a name the chest already takes", true, {named("salt", 1, false)}, "salt", ""},
+        {"the game's own items never move", true, {named("turtle", 1, true)}, "salt", ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        storeunlocked = k.unlocked;
+        c.itm = k.chest;
+        levels[0].chst = {c};
+        EXPECT_EQ(chestdepositrefusal(named(k.item, 1, false)), k.says);
+    }
+}
+
 // A level area with room for room 0 only: the stairs never find a place, so the level is built
 // again and again. Only the build repeats: one level number, one growth, one greeting, one save.
 TEST_F(DungeonTransition, StairsWithoutARoomRebuildOnlyTheLevel) {
