@@ -36,6 +36,10 @@ extern std::string disTxt1, disTxt2;  // the character screen's two-line hover t
 extern std::int32_t invDisTxtT;   // frames left to show it
 // Close every menu and the info panel, as opening or closing the character screen does.
 void closemenus();
+// The info panel's body on optionsRec, under the camera already begun: the panel, its header bar,
+// the picture frame, the name, the description bar and the more-info box with the further lines,
+// for the item it or else the weapon wp; with both null, the frame, bars and boxes only. No input.
+void drawinfobody(const xitm *it, const xweap *wp);
 extern std::string toptx;         // hover text at the top of the screen
 extern std::int32_t toptxT;       // frames left to show it
 extern std::int32_t clickT;       // click cool-down: a debounced click waits for 0
