@@ -39,6 +39,7 @@ class Bosses1Fight : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!glhelp::haveDisplay()) GTEST_SKIP() << "needs a display";
+        if (glhelp::longWindowFightSkipped()) GTEST_SKIP() << "runs in the normal build; headless under the sanitizers";
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         std::filesystem::create_directories("out");
         seams::start(1280, 720, false, 2323);

@@ -67,6 +67,7 @@ protected:
 
 TEST_F(Bosses2Fight, EachBossFoughtByInjectedInput) {
     if (!glhelp::haveDisplay()) GTEST_SKIP() << "needs a display";
+    if (glhelp::longWindowFightSkipped()) GTEST_SKIP() << "runs in the normal build; headless under the sanitizers";
     seams::start(0, 0, false, 2424);
     ASSERT_TRUE(IsWindowReady());
 

@@ -21,6 +21,17 @@ inline bool haveDisplay() {
     return false;
 }
 
+// The long window fights run in the normal build only: under the sanitizers the same fights run
+// headless (the nine bosses through their real frames), and drawing them again there would cost
+// minutes of the test run and find nothing new.
+inline bool longWindowFightSkipped() {
+#ifdef ROMP_SANITIZED_TESTS
+    return true;
+#else
+    return false;
+#endif
+}
+
 // Share of the pixels in a rectangle of a captured PNG that are not black.
 inline double litShare(const std::string &path, Rectangle r) {
     SDL_Surface *raw = IMG_Load(path.c_str());
