@@ -26,6 +26,16 @@ Track track(Inst inst, float gain, float pan = 0.0f, float echo = 0.0f) {
     return t;
 }
 
+// A fill on the last beat of `bar`: sixteenths that swell into the next bar.
+void fill(Track& t, int bar, const std::string& pattern, float from, float to) {
+    const float start = bar * 4.0f + 4.0f - 0.25f * static_cast<float>(pattern.size());
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '.') continue;
+        const float x = pattern.size() > 1 ? static_cast<float>(i) / static_cast<float>(pattern.size() - 1) : 1.0f;
+        t.notes.push_back(Note{start + 0.25f * static_cast<float>(i), 60.0f, 0.25f, from + (to - from) * x});
+    }
+}
+
 }  // namespace
 
 // Title: a curious, slightly spooky cellar theme in A minor that opens up in
@@ -66,14 +76,24 @@ Song titleSong() {
 
     Track bass = track(Inst::SawBass, 0.6f);
     bassline(bass, 0.0f, 4.0f, intro, 2, 0.5f, "r-------", 0.7f);
-    bassline(bass, 16.0f, 4.0f, join({a, b, a2}), 2, 0.5f, "r-.rr-f-");
+    bassline(bass, 16.0f, 4.0f, a, 2, 0.5f, "r-.rr-f-");
+    bassline(bass, 48.0f, 4.0f, b, 2, 0.5f, "r-.r3-f-");
+    bassline(bass, 80.0f, 4.0f, a2, 2, 0.5f, "r-.rr-fo");
+
+    // The middle part gets a slow line of strings against the tune.
+    Track cello = track(Inst::Strings, 0.4f, -0.25f, 0.1f);
+    melody(cello, 12, 1.0f, {"F4 - - -", "E4 - - -", "A4 - - -", "G4 - - -", "F4 - - -", "E4 - C4 -", "B3 - - -",
+                             "D4 - - -"},
+           0.55f);
 
     Track kick = track(Inst::Kick, 0.8f);
     beat(kick, 4, 24, "x.......x.x.....");
     Track snare = track(Inst::Snare, 0.55f, 0.05f);
     beat(snare, 4, 24, "....x.......x...");
+    fill(snare, 11, "x.xx", 0.4f, 0.8f);
+    fill(snare, 27, "xxxxxxxx", 0.3f, 0.9f);
     Track hat = track(Inst::HatClosed, 0.45f, 0.25f);
-    beat(hat, 4, 24, "x.x.x.x.x.x.x.x.", 0.6f);
+    beat(hat, 4, 24, "x.xox.x.x.xox.xo", 0.6f);
     Track shaker = track(Inst::Shaker, 0.4f, -0.3f);
     beat(shaker, 0, 4, "..x...x...x...x.", 0.6f);
     Track crash = track(Inst::Crash, 0.5f, -0.2f);
@@ -81,7 +101,7 @@ Song titleSong() {
     Track tom = track(Inst::Tom, 0.6f, 0.2f);
     line(tom, 19.0f * 4.0f + 2.0f, 0.25f, "E3 E3 C3 C3 A2 A2 G2 .", 0.8f);
 
-    s.tracks = {pad, bell, pl, lead, bass, kick, snare, hat, shaker, crash, tom};
+    s.tracks = {pad, bell, pl, lead, bass, cello, kick, snare, hat, shaker, crash, tom};
     return s;
 }
 
