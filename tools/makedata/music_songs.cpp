@@ -136,8 +136,17 @@ Song bossSong() {
     Track hat = track(Inst::HatClosed, 0.4f, 0.3f);
     beat(hat, 0, 16, "x.x.x.x.x.x.x.x.", 0.7f);
     beat(hat, 24, 16, "xxx.xxx.xxx.xxx.", 0.6f);
+    for (int bar : {3, 11, 27, 35}) fill(snare, bar, "xx", 0.5f, 0.7f);
+    for (int bar : {7, 15, 31, 39}) fill(snare, bar, "xxxxxxx", 0.4f, 1.0f);
     Track crash = track(Inst::Crash, 0.55f, -0.3f);
     for (int bar : {0, 8, 16, 24, 32}) crash.notes.push_back(Note{static_cast<float>(bar * 4), 60.0f, 1.0f, 0.8f});
+    // Timpani on the break's downbeats.
+    Track timp = track(Inst::Tom, 0.7f, -0.15f);
+    line(timp, 64.0f, 4.0f, "G2 G2 D2 D2 Bb2 C3 A2 A2", 0.9f);
+    // A plucked ostinato keeps the pulse racing under the riff.
+    Track ost = track(Inst::Pluck, 0.35f, 0.35f, 0.1f);
+    arpeggio(ost, 0.0f, 4.0f, slice(all, 0, 16), 3, 0.25f, {0, 0, 10, 0, 1, 0, 10, 2}, 0.6f);
+    arpeggio(ost, 96.0f, 4.0f, slice(all, 24, 8), 3, 0.25f, {0, 0, 10, 0, 1, 0, 10, 2}, 0.6f);
     Track tom = track(Inst::Tom, 0.65f, 0.2f);
     for (int bar : {7, 15, 31})
         line(tom, bar * 4.0f + 2.0f, 0.25f, "D3 D3 A2 A2 F2 F2 D2 D2", 0.85f);
@@ -162,7 +171,7 @@ Song bossSong() {
             "A5 - - - F6 - - -", "E6 - D6 - C6 - Bb5 -", "D6 - - - G5 - - -", "A5 - C#6 - E6 - A6 -"},
            0.7f);
 
-    s.tracks = {bass, kick, snare, hat, crash, tom, pad, brass, lead};
+    s.tracks = {bass, kick, snare, hat, crash, tom, timp, ost, pad, brass, lead};
     return s;
 }
 
