@@ -195,7 +195,14 @@ Song campSong() {
     pads(organ, 0.0f, 4.0f, all, 4, 0.45f);
 
     Track bass = track(Inst::SubBass, 0.6f);
-    bassline(bass, 0.0f, 4.0f, all, 2, 1.0f, "r-f-", 0.8f);
+    bassline(bass, 0.0f, 4.0f, slice(all, 0, 16), 2, 1.0f, "r-f-", 0.8f);
+    bassline(bass, 64.0f, 4.0f, slice(all, 16, 8), 2, 0.5f, "r--rf-3-", 0.8f);
+    // The second time round a marimba answers the tune in its gaps.
+    Track mar = track(Inst::Marimba, 0.4f, -0.35f, 0.25f);
+    melody(mar, 16, 0.5f,
+           {". . . . . . C6 A5", ". . . . F5 G5 A5 .", ". . . . . . G5 F5", ". . . . D5 F5 Bb5 .",
+            ". . . . . . A5 C6", ". . . . G5 E5 C5 .", ". . . . . . F5 A5", ". . . . G5 - . ."},
+           0.55f);
 
     Track lead = track(Inst::SoftLead, 0.5f, 0.1f, 0.3f);
     melody(lead, 8, 0.5f,
@@ -215,8 +222,11 @@ Song campSong() {
     beat(kick, 8, 16, "x.........x.....", 0.7f);
     Track rim = track(Inst::Rim, 0.4f, -0.1f);
     beat(rim, 8, 16, "....x.......x...", 0.6f);
+    Track hat = track(Inst::HatClosed, 0.3f, 0.3f);
+    beat(hat, 16, 8, "..o...o...o...x.", 0.5f);
+    fill(rim, 15, "x.xx", 0.3f, 0.6f);
 
-    s.tracks = {gtr, organ, bass, lead, bell, shaker, kick, rim};
+    s.tracks = {gtr, organ, bass, mar, lead, bell, shaker, kick, rim, hat};
     return s;
 }
 
