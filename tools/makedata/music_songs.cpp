@@ -249,7 +249,13 @@ Song treasureSong() {
     pads(str, 0.0f, 4.0f, all, 4, 0.5f);
 
     Track bass = track(Inst::SquareBass, 0.55f);
-    bassline(bass, 0.0f, 4.0f, all, 2, 0.5f, "r-.rf-o-");
+    bassline(bass, 0.0f, 4.0f, slice(all, 0, 16), 2, 0.5f, "r-.rf-o-");
+    bassline(bass, 64.0f, 4.0f, slice(all, 16, 16), 2, 0.5f, "r-.rf-or");
+    Track pizz = track(Inst::Pluck, 0.35f, 0.4f, 0.15f);
+    melody(pizz, 16, 0.5f,
+           {"E4 . G4 . C5 . . .", "B4 . G4 . E4 . . .", "C5 . E5 . A4 . . .", "B4 . D5 . G4 . . .",
+            "A4 . C5 . F4 . . .", "G4 . E4 . C5 . . .", "F4 . A4 . D5 . . .", "D5 . B4 . G4 . B4 ."},
+           0.6f);
 
     const Bars tune = {"C5 - - - E5 - G5 -", "G5 - - - B4 - - -", "A4 - C5 - E5 - A5 -", "G5 - - - D5 - - -",
                        "F5 - - - A5 - F5 -", "E5 - - - C5 - G4 -", "A4 - D5 - F5 - A5 -", "G5 - F5 - D5 - B4 -"};
@@ -269,12 +275,14 @@ Song treasureSong() {
     beat(kick, 8, 24, "x.....x...x.....");
     Track snare = track(Inst::Snare, 0.5f);
     beat(snare, 8, 24, "....x.......x...");
+    for (int bar : {15, 23}) fill(snare, bar, "x.xxxx", 0.4f, 0.8f);
+    fill(snare, 31, "xxxxxxxx", 0.3f, 0.9f);
     Track hat = track(Inst::HatClosed, 0.4f, 0.3f);
-    beat(hat, 0, 32, "x.xxx.xxx.xxx.xx", 0.55f);
+    beat(hat, 0, 32, "x.xox.xox.xox.xo", 0.55f);
     Track crash = track(Inst::Crash, 0.45f, -0.25f);
     for (int bar : {8, 16, 24}) crash.notes.push_back(Note{static_cast<float>(bar * 4), 60.0f, 1.0f, 0.8f});
 
-    s.tracks = {mar, str, bass, brass, bell, kick, snare, hat, crash};
+    s.tracks = {mar, str, bass, pizz, brass, bell, kick, snare, hat, crash};
     return s;
 }
 
