@@ -303,7 +303,15 @@ Song skoolSong() {
     arpeggio(arp, 0.0f, 4.0f, all, 4, 0.25f, {0, 1, 2, 10}, 0.5f);
 
     Track bass = track(Inst::TriBass, 0.7f);
-    bassline(bass, 0.0f, 4.0f, all, 2, 0.5f, "r.ror.or");
+    bassline(bass, 0.0f, 4.0f, slice(all, 0, 12), 2, 0.5f, "r.ror.or");
+    bassline(bass, 48.0f, 4.0f, bP, 2, 0.5f, "r.r3f.fo");
+    bassline(bass, 80.0f, 4.0f, slice(all, 20, 16), 2, 0.5f, "r.ror.or");
+    // A marimba answers the tune in the second part.
+    Track mar = track(Inst::Marimba, 0.4f, 0.4f, 0.2f);
+    melody(mar, 12, 0.5f,
+           {". . . . . . B5 G5", ". . . . . . C6 E6", ". . . . . . D6 B5", ". . . . . . A5 D6",
+            ". . . . . . . .", ". . . . G5 A5 B5 C6", ". . . . . . E6 C6", "D6 . . . . . . ."},
+           0.55f);
 
     const Bars melA = {"D5 - G5 - B5 - A5 G5", "F#5 - - - D5 - - -", "E5 - G5 - B5 - D6 -", "C6 - B5 - A5 - G5 -",
                        "B5 - - D6 B5 - G5 -", "A5 - F#5 - D5 - A5 -", "G5 - E5 - C5 - E5 -", "D5 - - - - - . ."};
@@ -328,12 +336,16 @@ Song skoolSong() {
     beat(snare, 4, 32, "....x.......x...");
     drums(snare, 11.0f * 4.0f + 3.0f, 0.25f, "xxxx", 0.8f);
     drums(snare, 19.0f * 4.0f + 3.0f, 0.25f, "xxxx", 0.8f);
+    fill(snare, 27, "x.xx", 0.4f, 0.8f);
+    fill(snare, 35, "xxxxxxxx", 0.3f, 0.9f);
+    Track tom = track(Inst::Tom, 0.55f, 0.2f);
+    line(tom, 3.0f * 4.0f + 2.0f, 0.25f, "G3 G3 E3 E3 D3 D3 B2 .", 0.75f);
     Track hat = track(Inst::HatClosed, 0.4f, 0.25f);
     beat(hat, 0, 36, "x.x.x.x.x.x.x.x.", 0.6f);
     Track crash = track(Inst::Crash, 0.45f, -0.2f);
     for (int bar : {4, 12, 20, 28}) crash.notes.push_back(Note{static_cast<float>(bar * 4), 60.0f, 1.0f, 0.8f});
 
-    s.tracks = {arp, bass, lead, harm, kick, snare, hat, crash};
+    s.tracks = {arp, bass, mar, lead, harm, kick, snare, tom, hat, crash};
     return s;
 }
 
