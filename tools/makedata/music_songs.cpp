@@ -376,6 +376,14 @@ Song raverSong() {
     beat(chat, 4, 32, "xoxoxoxoxoxoxoxo", 0.6f);
     Track crash = track(Inst::Crash, 0.45f);
     for (int bar : {4, 12, 24}) crash.notes.push_back(Note{static_cast<float>(bar * 4), 60.0f, 1.0f, 0.8f});
+    // Out of the breakdown: a roll that doubles its pace and swells, and a
+    // sweep of noise rising under it.
+    Track roll = track(Inst::Snare, 0.5f, -0.1f);
+    for (int i = 0; i < 8; ++i) roll.notes.push_back(Note{88.0f + i * 0.5f, 60.0f, 0.5f, 0.25f + 0.03f * i});
+    for (int i = 0; i < 16; ++i) roll.notes.push_back(Note{92.0f + i * 0.25f, 60.0f, 0.25f, 0.5f + 0.03f * i});
+    Track rise = track(Inst::Riser, 0.5f, 0.0f, 0.2f);
+    rise.notes.push_back(Note{88.0f, 60.0f, 8.0f, 0.8f});
+    fill(clap, 11, "xxxx", 0.4f, 0.8f);
 
     Track bass = track(Inst::SawBass, 0.6f);
     bassline(bass, 0.0f, 4.0f, slice(all, 0, 20), 2, 0.5f, ".r.r.r.r");
@@ -399,7 +407,7 @@ Song raverSong() {
            {"E5 - A5 - C6 - B5 A5", "C6 - - - A5 - F5 -", "G5 - C6 - E6 - D6 C6", "B5 - - - G5 - D5 -",
             "E5 - A5 - C6 - E6 -", "F6 - E6 - C6 - A5 -", "G5 - - - E5 - G5 -", "B5 - - - D6 - - -"});
 
-    s.tracks = {kick, clap, ohat, chat, crash, bass, sub, pad, stab, arp, lead};
+    s.tracks = {kick, clap, ohat, chat, crash, roll, rise, bass, sub, pad, stab, arp, lead};
     return s;
 }
 
