@@ -428,7 +428,11 @@ Song funkySong() {
     Track bass = track(Inst::FunkBass, 0.7f);
     bassline(bass, 0.0f, 4.0f, slice(all, 0, 16), 2, 0.25f, "r-.r..o.r.8fr.o.");
     bassline(bass, 64.0f, 4.0f, bridge, 2, 0.25f, "r-..r-..r.o.r.f.");
-    bassline(bass, 80.0f, 4.0f, slice(all, 20, 8), 2, 0.25f, "r-.r..o.r.8fr.o.");
+    bassline(bass, 80.0f, 4.0f, slice(all, 20, 8), 2, 0.25f, "r-.r..o.r.8fr3o.");
+    Track organ = track(Inst::Organ, 0.3f, -0.35f, 0.1f);
+    stabs(organ, 8, slice(all, 8, 8), 3, "x.....x...x.....", 0.9f, 0.55f);
+    pads(organ, 64.0f, 4.0f, bridge, 3, 0.5f);
+    stabs(organ, 20, slice(all, 20, 8), 3, "x.....x...x.....", 0.9f, 0.55f);
 
     Track clav = track(Inst::PulseLead, 0.45f, 0.3f);
     stabs(clav, 0, all, 4, ".x.x..x..x.x..x.", 0.18f, 0.6f);
@@ -441,6 +445,8 @@ Song funkySong() {
     beat(hat, 0, 28, "xoxoxoxoxoxoxoxo", 0.65f);
     Track ohat = track(Inst::HatOpen, 0.3f, -0.2f);
     beat(ohat, 0, 28, "..............x.", 0.6f);
+    for (int bar : {7, 19}) fill(snare, bar, "x.xx", 0.4f, 0.85f);
+    fill(snare, 27, "xxxxxxxx", 0.3f, 0.9f);
     Track conga = track(Inst::Conga, 0.45f, 0.4f);
     for (int b = 8; b < 28; ++b) line(conga, b * 4.0f, 0.25f, "C4 . . G3 . . C4 . G3 . C4 . G3 G3 . .", 0.6f);
 
@@ -456,7 +462,7 @@ Song funkySong() {
                         "B5 . D6 . E6 . G6 . E6 . D6 . B5 . A5 .", "G5 - - . E5 . D5 . E5 - - - . . . ."};
     melody(solo, 20, 0.25f, licks, 0.8f);
 
-    s.tracks = {bass, clav, kick, snare, hat, ohat, conga, horns, solo};
+    s.tracks = {bass, clav, organ, kick, snare, hat, ohat, conga, horns, solo};
     return s;
 }
 
