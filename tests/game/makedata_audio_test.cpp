@@ -121,6 +121,34 @@ TEST(MakedataAudio, EveryEffectDecodesAudibleAndBalanced) {
     EXPECT_LT(median, 0.26f);
 }
 
+TEST(MakedataAudio, EffectsSitOnZeroStartAndEndQuietAndMenuTicksStayBelowTheGame) {
+    std::vector<float> levels(129, 0.0f);
+    for (int k = 0; k < 129; ++k) {
+        const std::string path = fxPath(k);
+        const Decoded d = decode(path);
+        ASSERT_TRUE(d.ok) << path;
+        ASSERT_GT(d.mono.size(), static_cast<size_t>(d.rate / 100)) << path;
+        // An offset makes the mixer click where the sound starts and where it stops.
+        double sum = 0.0;
+        for (float v : d.mono) sum += v;
+        EXPECT_LT(std::fabs(sum / static_cast<double>(d.mono.size())), 0.002) << path << " sits off zero";
+        // Edges: no step at the first sample, no cut-off tail (the codec leaves a little noise).
+        const float peak = peakOf(d.mono);
+        const size_t edge = static_cast<size_t>(d.rate / 500);  // 2 ms
+        const std::vector<float> tail(d.mono.end() - static_cast<long>(edge), d.mono.end());
+        EXPECT_LT(std::fabs(d.mono.front()), 0.15f * peak) << path << " starts with a step";
+        EXPECT_LT(peakOf(tail), 0.1f * peak) << path << " is cut off";
+        levels[static_cast<size_t>(k)] = loudness(d.mono, d.rate);
+    }
+    std::vector<float> game;
+    for (int k = 0; k < 129; ++k)
+        if (k != 30 && k != 106) game.push_back(levels[static_cast<size_t>(k)]);
+    std::sort(game.begin(), game.end());
+    const float median = game[game.size() / 2];
+    // The menu's ticks and moves are heard many times in a row: they stay under the game's effects.
+    for (int k : {18, 19, 40, 44}) EXPECT_LT(levels[static_cast<size_t>(k)], 0.85f * median) << fxPath(k);
+}
+
 TEST(MakedataAudio, CheckedEffectsLastAsLongAsTheirUse) {
     // 15 is restarted while a push lasts (a quarter second per push) and
     // stopped when it ends; 122 is a fanfare that must not be cut short.

@@ -99,9 +99,14 @@ Layers magnifier() {
 
 Layers raspberry() {
     Layers s;
-    // Blowing a raspberry: a flapping low buzz.
-    s.push_back(saw(120.0f, 100.0f).env(0.01f, 0.1f, 0.6f, 0.05f, 0.12f).trem(28.0f, 0.8f).jit(1.5f).lp(1400.0f, 700.0f, 1.2f).gain(0.9f).seed(81));
-    s.push_back(noise().env(0.01f, 0.1f, 0.5f, 0.05f, 0.12f).trem(28.0f, 0.9f).bp(1800.0f, -1.0f, 1.0f).gain(0.35f).seed(82));
+    // Blowing a raspberry: a "p" that bursts into lips flapping, wet and
+    // uneven, sagging in pitch as the breath runs out.
+    s.push_back(noise().env(0.001f, 0.025f).lp(700.0f).gain(0.9f).seed(80));
+    s.push_back(saw(165.0f, 112.0f).at(0.015f).env(0.008f, 0.08f, 0.75f, 0.06f, 0.16f).curve(0.6f)
+                    .trem(33.0f, 0.95f).jit(3.0f).lp(2400.0f, 900.0f, 2.2f).gain(1.0f).seed(81));
+    s.push_back(noise().at(0.015f).env(0.008f, 0.08f, 0.6f, 0.06f, 0.16f).trem(33.0f, 1.0f)
+                    .bp(1400.0f, 900.0f, 1.4f).gain(0.5f).seed(82));
+    crackle(s, 0.03f, 0.25f, 9, 0.3f, 83, 2200.0f);  // spit
     return s;
 }
 
@@ -152,10 +157,15 @@ Layers hotSoup() {
 
 Layers guitar() {
     Layers s;
-    // A strummed major chord.
-    const float chord[] = {52.0f, 59.0f, 64.0f, 68.0f};
+    // A power chord struck hard on an overdriven guitar (the recipe adds the
+    // drive): the pick scrapes, the strings fall in low to high and ring,
+    // and a low open string thuds under them.
+    s.push_back(noise().env(0.001f, 0.03f).bp(2800.0f, 1500.0f, 1.8f).gain(0.35f).seed(139));
+    const float chord[] = {40.0f, 47.0f, 52.0f, 59.0f};
     for (int i = 0; i < 4; ++i)
-        s.push_back(pluck(hz(chord[i])).at(i * 0.015f).env(0.001f, 0.5f, 0.0f, 0.05f).pluck(0.45f, 0.996f).gain(0.6f).seed(140 + i));
+        s.push_back(pluck(hz(chord[i])).at(0.004f + i * 0.012f).env(0.001f, 0.2f, 0.55f, 0.12f, 0.25f)
+                        .pluck(0.85f, 0.998f).gain(0.55f).seed(140 + i));
+    s.push_back(sine(hz(40.0f), hz(38.0f)).env(0.002f, 0.35f).gain(0.35f));
     return s;
 }
 
@@ -323,9 +333,9 @@ Layers crateBreak() {
     Rng r(261);
     for (int i = 0; i < 5; ++i) {
         const float t = i * 0.035f + r.uni() * 0.02f;
-        s.push_back(noise().at(t).env(0.001f, 0.05f).bp(r.range(600.0f, 1400.0f), -1.0f, 2.5f).gain(0.8f).seed(262 + i));
+        s.push_back(noise().at(t).env(0.001f, 0.05f).bp(r.range(700.0f, 1900.0f), -1.0f, 2.5f).gain(1.0f).seed(262 + i));
     }
-    thump(s, 0.0f, 130.0f, 60.0f, 0.15f, 0.8f);
+    thump(s, 0.0f, 160.0f, 80.0f, 0.12f, 0.45f);
     crackle(s, 0.05f, 0.25f, 8, 0.3f, 268, 1800.0f);
     return s;
 }
@@ -353,9 +363,10 @@ Layers chestClose() {
 
 Layers floorSwitch() {
     Layers s;
-    click(s, 0.0f, 0.6f, 1500.0f, 291);
-    s.push_back(square(200.0f, 80.0f).duty(0.5f).env(0.001f, 0.08f).lp(800.0f).gain(0.6f));
-    thump(s, 0.0f, 100.0f, 60.0f, 0.1f, 0.6f);
+    click(s, 0.0f, 0.9f, 1500.0f, 291);
+    s.push_back(noise().env(0.001f, 0.03f).bp(1100.0f, -1.0f, 3.0f).gain(0.7f).seed(292));
+    s.push_back(square(260.0f, 110.0f).duty(0.5f).env(0.001f, 0.08f).lp(1400.0f).gain(0.5f));
+    thump(s, 0.0f, 110.0f, 60.0f, 0.1f, 0.4f);
     return s;
 }
 
@@ -464,12 +475,27 @@ Layers poisonGas() {
     return s;
 }
 
+// One frog's "rib-bit": two buzzy syllables, the second higher, each a
+// pulsing throat tone through two mouth resonances.
+void ribbit(Layers& s, float t, float f, float size, uint32_t seed) {
+    const float syl[2][3] = {{0.0f, 1.0f, 0.07f}, {0.1f, 1.22f, 0.09f}};  // start, pitch, length
+    for (const auto& y : syl) {
+        const float p = f * y[1];
+        s.push_back(saw(p * 0.92f, p * 1.06f).at(t + y[0]).env(0.006f, y[2], 0.0f, 0.015f).curve(0.7f)
+                        .trem(38.0f / size, 0.9f).jit(0.6f).bp(520.0f / size, -1.0f, 3.0f).gain(1.0f).seed(seed));
+        s.push_back(saw(p * 0.92f, p * 1.06f).at(t + y[0]).env(0.006f, y[2], 0.0f, 0.015f)
+                        .trem(38.0f / size, 0.9f).bp(1500.0f / size, -1.0f, 4.0f).gain(0.45f).seed(seed + 1));
+    }
+}
+
 Layers frogs() {
     Layers s;
-    const float t0[] = {0.0f, 0.25f, 0.42f};
-    const float f[] = {140.0f, 180.0f, 120.0f};
-    for (int i = 0; i < 3; ++i)
-        s.push_back(square(f[i], f[i] * 0.9f).duty(0.3f).at(t0[i]).env(0.005f, 0.14f, 0.0f, 0.02f).trem(45.0f, 0.9f).bp(700.0f, -1.0f, 2.0f).gain(1.0f));
+    // A pond comes alive: a plop, then three frogs of different sizes call.
+    pop(s, 0.0f, 420.0f, 0.5f);
+    bubbles(s, 0.02f, 0.1f, 3, 300.0f, 600.0f, 0.25f, 366);
+    ribbit(s, 0.06f, 95.0f, 1.25f, 367);
+    ribbit(s, 0.3f, 150.0f, 1.0f, 369);
+    ribbit(s, 0.5f, 210.0f, 0.8f, 371);
     return s;
 }
 
@@ -623,9 +649,15 @@ Layers orangeSlice() {
 
 Layers television() {
     Layers s;
-    s.push_back(noise().env(0.005f, 0.1f, 0.7f, 0.05f, 0.3f).hp(1500.0f).gain(0.35f).seed(481));
-    s.push_back(sine(1000.0f).at(0.05f).env(0.005f, 0.05f, 1.0f, 0.02f, 0.25f).gain(0.25f));
-    click(s, 0.0f, 0.5f, 1000.0f, 482);
+    // An old set switched on: the knob clacks, the tube thumps and hums,
+    // snow hisses up, and a station is tuned in with a rising chirp.
+    click(s, 0.0f, 0.7f, 1200.0f, 482);
+    s.push_back(sine(150.0f, 55.0f).env(0.002f, 0.3f).slide(0.15f, 2.0f).gain(0.6f));
+    s.push_back(saw(60.0f).at(0.02f).env(0.03f, 0.2f, 0.4f, 0.1f, 0.25f).lp(500.0f).trem(12.0f, 0.3f).gain(0.35f));
+    s.push_back(noise().at(0.05f).env(0.12f, 0.1f, 0.7f, 0.1f, 0.15f).bp(3500.0f, 5000.0f, 0.8f).trem(50.0f, 0.25f).gain(0.45f).seed(481));
+    s.push_back(square(500.0f, 1400.0f).duty(0.5f).at(0.38f).env(0.01f, 0.1f, 0.5f, 0.06f, 0.06f).slide(0.12f, 1.5f)
+                    .bp(1200.0f, -1.0f, 2.0f).gain(0.3f));
+    s.push_back(sine(7800.0f).at(0.05f).env(0.05f, 0.1f, 1.0f, 0.1f, 0.4f).gain(0.03f));
     return s;
 }
 
@@ -766,6 +798,26 @@ Layers uiTick(float f, float len) {
     return s;
 }
 
+// Hovering or picking an entry: a soft wooden blip that drops a little,
+// heard many times in a row, so it stays round and short.
+Layers uiHover() {
+    Layers s;
+    s.push_back(sine(1500.0f, 1150.0f).env(0.001f, 0.035f, 0.0f, 0.008f).slide(0.015f, 2.0f).gain(0.7f));
+    s.push_back(sine(3450.0f).env(0.001f, 0.012f, 0.0f, 0.004f).gain(0.15f));
+    s.push_back(noise().env(0.0005f, 0.006f, 0.0f, 0.002f).bp(2500.0f, -1.0f, 1.5f).gain(0.2f).seed(603));
+    return s;
+}
+
+// A control clicked: a switch's snap, a tiny latch behind it and a bright tone.
+Layers uiClick() {
+    Layers s;
+    click(s, 0.0f, 0.7f, 3500.0f, 605);
+    click(s, 0.022f, 0.3f, 2500.0f, 606);
+    s.push_back(tri(2100.0f, 1900.0f).env(0.001f, 0.03f, 0.0f, 0.006f).gain(0.35f));
+    s.push_back(sine(700.0f).env(0.001f, 0.02f, 0.0f, 0.005f).gain(0.25f));
+    return s;
+}
+
 Layers uiItemMove() {
     Layers s;
     s.push_back(sine(900.0f, 600.0f).env(0.001f, 0.05f).gain(0.6f));
@@ -788,8 +840,12 @@ Layers uiArmed() {
 
 Layers uiRefuse() {
     Layers s;
-    s.push_back(square(140.0f).duty(0.5f).env(0.003f, 0.08f, 0.8f, 0.03f, 0.1f).lp(1800.0f).gain(0.4f));
-    s.push_back(square(148.0f).duty(0.5f).env(0.003f, 0.08f, 0.8f, 0.03f, 0.1f).lp(1800.0f).gain(0.4f));
+    // A buzzer that says no: low enough to sound wrong, pitched high enough
+    // to carry on small speakers, falling a step on its second beat.
+    s.push_back(square(233.0f).duty(0.5f).env(0.003f, 0.06f, 0.8f, 0.02f, 0.02f).lp(2600.0f).gain(0.4f));
+    s.push_back(square(240.0f).duty(0.5f).env(0.003f, 0.06f, 0.8f, 0.02f, 0.02f).lp(2600.0f).gain(0.3f));
+    s.push_back(square(196.0f).duty(0.5f).at(0.12f).env(0.003f, 0.08f, 0.8f, 0.03f, 0.06f).lp(2200.0f).gain(0.4f));
+    s.push_back(square(202.0f).duty(0.5f).at(0.12f).env(0.003f, 0.08f, 0.8f, 0.03f, 0.06f).lp(2200.0f).gain(0.3f));
     return s;
 }
 
@@ -945,14 +1001,14 @@ FxRecipe fxRecipe(int k) {
         case 34: set(emoji(), 0.8f); break;
         case 35: set(frenchFries(), 0.8f); break;
         case 36: set(hotSoup(), 0.8f); break;
-        case 37: set(guitar(), 0.8f); break;
+        case 37: set(guitar(), 0.8f, 2.5f); break;
         case 38: set(drawingPin(), 0.8f); break;
         case 39: set(detection()); break;
-        case 40: set(uiTick(1000.0f, 0.035f), 0.6f); break;
+        case 40: set(uiHover(), 0.55f); break;
         case 41: set(uiPanel(), 0.7f); break;
         case 42: set(uiArmed(), 0.8f); break;
         case 43: set(uiRefuse(), 0.8f); break;
-        case 44: set(uiTick(1500.0f, 0.025f), 0.6f); break;
+        case 44: set(uiClick(), 0.6f); break;
         case 45: set(teleporter()); break;
         case 46: set(campUnlock()); break;
         case 47: set(campUpgrade()); break;
@@ -1037,13 +1093,17 @@ std::vector<float> renderFx(int index) {
     }
 
     // The encoder drops the top octave anyway; doing it here first keeps the
-    // decoded peaks of sharp clicks where the limiter put them.
-    Svf top;
+    // decoded peaks of sharp clicks where the limiter put them. Below 25 Hz
+    // nothing is heard, but an offset or a drifting string there would make
+    // every start and stop of the sound click: it goes too.
+    Svf top, floor;
     top.set(14000.0f, 0.707f);
+    floor.set(25.0f, 0.707f);
     for (auto& v : b) {
-        float lo = 0.0f;
+        float lo = 0.0f, hi = 0.0f;
         top.process(v, &lo, nullptr, nullptr);
-        v = lo;
+        floor.process(lo, nullptr, nullptr, &hi);
+        v = hi;
     }
 
     // Trim the inaudible tail (below -60 dB of the peak) and end on a short fade.
@@ -1053,7 +1113,7 @@ std::vector<float> renderFx(int index) {
         while (end > 1 && std::fabs(b[end - 1]) < peak * 0.001f) --end;
         b.resize(std::max(end, static_cast<size_t>(kRate * 6 / 100)));  // room for the decoder and mixer
     }
-    fadeEdges(b, 0.0f, 0.004f);
+    fadeEdges(b, 0.001f, 0.006f);
 
     // Balance: the loudest 50 ms of every effect land on a common level; peaks
     // beyond the ceiling are rounded off by a soft limiter instead of clipping.

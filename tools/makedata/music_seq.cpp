@@ -21,12 +21,16 @@ std::vector<float> renderNote(Inst inst, float midi, float sec, float vel, uint3
     const float hold = std::max(0.0f, sec);
     switch (inst) {
         case Inst::SquareLead:
-            s.push_back(square(f).duty(0.5f).env(0.005f, 0.08f, 0.7f, 0.07f, std::max(0.0f, hold - 0.085f))
-                            .vib(5.5f, 0.15f, 0.18f).lp(f * 6.0f).gain(0.35f));
+            for (float det : {0.997f, 1.003f})
+                s.push_back(square(f * det).duty(0.5f).env(0.005f, 0.08f, 0.7f, 0.07f, std::max(0.0f, hold - 0.085f))
+                                .vib(5.5f, 0.15f, 0.18f).lp(f * 7.0f, f * 3.5f, 0.9f).gain(0.2f));
             break;
         case Inst::PulseLead:
-            s.push_back(square(f).duty(0.25f).env(0.004f, 0.08f, 0.65f, 0.07f, std::max(0.0f, hold - 0.085f))
-                            .vib(6.0f, 0.15f, 0.18f).lp(f * 8.0f).gain(0.35f));
+            // Two pulses a hair apart in pitch and width: a moving, chorused tone.
+            s.push_back(square(f * 0.998f).duty(0.25f, 0.4f).env(0.004f, 0.08f, 0.65f, 0.07f, std::max(0.0f, hold - 0.085f))
+                            .vib(6.0f, 0.15f, 0.18f).lp(f * 9.0f, f * 4.0f, 0.9f).gain(0.2f));
+            s.push_back(square(f * 1.002f).duty(0.3f, 0.2f).env(0.004f, 0.08f, 0.65f, 0.07f, std::max(0.0f, hold - 0.085f))
+                            .vib(5.6f, 0.15f, 0.2f).lp(f * 9.0f, f * 4.0f, 0.9f).gain(0.18f));
             break;
         case Inst::SawLead:
             for (float det : {0.995f, 1.005f})
@@ -92,6 +96,7 @@ std::vector<float> renderNote(Inst inst, float midi, float sec, float vel, uint3
             break;
         case Inst::Kick:
             s.push_back(sine(160.0f, 45.0f).env(0.001f, 0.32f, 0.0f, 0.02f).slide(0.12f, 2.0f).gain(0.8f));
+            s.push_back(noise().env(0.001f, 0.025f, 0.0f, 0.005f).lp(900.0f).gain(0.3f).seed(seed + 7));  // the beater's thud
             click(s, 0.0f, 0.25f, 1500.0f, seed);
             break;
         case Inst::Snare:
@@ -124,6 +129,10 @@ std::vector<float> renderNote(Inst inst, float midi, float sec, float vel, uint3
         case Inst::Rim:
             s.push_back(noise().env(0.0005f, 0.015f, 0.0f, 0.005f).bp(2000.0f, -1.0f, 2.0f).gain(0.7f).seed(seed));
             s.push_back(sine(850.0f).env(0.0005f, 0.03f, 0.0f, 0.005f).gain(0.4f));
+            break;
+        case Inst::Riser:
+            s.push_back(noise().env(hold * 0.9f, 0.02f, 1.0f, 0.05f, hold * 0.08f)
+                            .bp(400.0f, 6000.0f, 1.6f).gain(0.5f).seed(seed));
             break;
         case Inst::Conga:
             s.push_back(sine(f * 1.3f, f).env(0.001f, 0.18f, 0.0f, 0.02f).slide(0.03f).gain(0.7f));
@@ -474,6 +483,15 @@ void renderSong(const Song& song, std::vector<float>& left, std::vector<float>& 
     for (size_t i = 0; i < total; ++i) sum += 0.5 * (static_cast<double>(left[i]) * left[i] + static_cast<double>(right[i]) * right[i]);
     const float rms = static_cast<float>(std::sqrt(sum / static_cast<double>(std::max<size_t>(1, total))));
     const float g = rms > 0.0f ? song.level / rms : 1.0f;
+    // Plucked strings can leave a slow drift under the mix; a high-pass run
+    // twice round the loop removes it and keeps the seam in its steady state.
+    for (std::vector<float>* ch : {&left, &right}) {
+        OnePole drift;
+        drift.set(20.0f);
+        std::vector<float>& b = *ch;
+        for (size_t i = 0; i < total; ++i) drift.lpRun(b[i]);
+        for (size_t i = 0; i < total; ++i) b[i] -= drift.lpRun(b[i]);
+    }
     for (size_t i = 0; i < total; ++i) {
         left[i] = softLimit(left[i] * g, 0.9f);
         right[i] = softLimit(right[i] * g, 0.9f);

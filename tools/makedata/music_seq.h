@@ -18,6 +18,8 @@ enum class Inst {
     SawBass, SquareBass, TriBass, SubBass, FunkBass, Chip, Marimba,
     // drums (pitch ignored)
     Kick, Snare, Clap, HatClosed, HatOpen, Shaker, Tom, Crash, Rim, Conga,
+    // effects: a noise sweep rising over the note's length
+    Riser,
 };
 
 struct Note {

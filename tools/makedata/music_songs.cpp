@@ -26,6 +26,16 @@ Track track(Inst inst, float gain, float pan = 0.0f, float echo = 0.0f) {
     return t;
 }
 
+// A fill on the last beat of `bar`: sixteenths that swell into the next bar.
+void fill(Track& t, int bar, const std::string& pattern, float from, float to) {
+    const float start = bar * 4.0f + 4.0f - 0.25f * static_cast<float>(pattern.size());
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '.') continue;
+        const float x = pattern.size() > 1 ? static_cast<float>(i) / static_cast<float>(pattern.size() - 1) : 1.0f;
+        t.notes.push_back(Note{start + 0.25f * static_cast<float>(i), 60.0f, 0.25f, from + (to - from) * x});
+    }
+}
+
 }  // namespace
 
 // Title: a curious, slightly spooky cellar theme in A minor that opens up in
@@ -66,14 +76,24 @@ Song titleSong() {
 
     Track bass = track(Inst::SawBass, 0.6f);
     bassline(bass, 0.0f, 4.0f, intro, 2, 0.5f, "r-------", 0.7f);
-    bassline(bass, 16.0f, 4.0f, join({a, b, a2}), 2, 0.5f, "r-.rr-f-");
+    bassline(bass, 16.0f, 4.0f, a, 2, 0.5f, "r-.rr-f-");
+    bassline(bass, 48.0f, 4.0f, b, 2, 0.5f, "r-.r3-f-");
+    bassline(bass, 80.0f, 4.0f, a2, 2, 0.5f, "r-.rr-fo");
+
+    // The middle part gets a slow line of strings against the tune.
+    Track cello = track(Inst::Strings, 0.4f, -0.25f, 0.1f);
+    melody(cello, 12, 1.0f, {"F4 - - -", "E4 - - -", "A4 - - -", "G4 - - -", "F4 - - -", "E4 - C4 -", "B3 - - -",
+                             "D4 - - -"},
+           0.55f);
 
     Track kick = track(Inst::Kick, 0.8f);
     beat(kick, 4, 24, "x.......x.x.....");
     Track snare = track(Inst::Snare, 0.55f, 0.05f);
     beat(snare, 4, 24, "....x.......x...");
+    fill(snare, 11, "x.xx", 0.4f, 0.8f);
+    fill(snare, 27, "xxxxxxxx", 0.3f, 0.9f);
     Track hat = track(Inst::HatClosed, 0.45f, 0.25f);
-    beat(hat, 4, 24, "x.x.x.x.x.x.x.x.", 0.6f);
+    beat(hat, 4, 24, "x.xox.x.x.xox.xo", 0.6f);
     Track shaker = track(Inst::Shaker, 0.4f, -0.3f);
     beat(shaker, 0, 4, "..x...x...x...x.", 0.6f);
     Track crash = track(Inst::Crash, 0.5f, -0.2f);
@@ -81,7 +101,7 @@ Song titleSong() {
     Track tom = track(Inst::Tom, 0.6f, 0.2f);
     line(tom, 19.0f * 4.0f + 2.0f, 0.25f, "E3 E3 C3 C3 A2 A2 G2 .", 0.8f);
 
-    s.tracks = {pad, bell, pl, lead, bass, kick, snare, hat, shaker, crash, tom};
+    s.tracks = {pad, bell, pl, lead, bass, cello, kick, snare, hat, shaker, crash, tom};
     return s;
 }
 
@@ -116,8 +136,17 @@ Song bossSong() {
     Track hat = track(Inst::HatClosed, 0.4f, 0.3f);
     beat(hat, 0, 16, "x.x.x.x.x.x.x.x.", 0.7f);
     beat(hat, 24, 16, "xxx.xxx.xxx.xxx.", 0.6f);
+    for (int bar : {3, 11, 27, 35}) fill(snare, bar, "xx", 0.5f, 0.7f);
+    for (int bar : {7, 15, 31, 39}) fill(snare, bar, "xxxxxxx", 0.4f, 1.0f);
     Track crash = track(Inst::Crash, 0.55f, -0.3f);
     for (int bar : {0, 8, 16, 24, 32}) crash.notes.push_back(Note{static_cast<float>(bar * 4), 60.0f, 1.0f, 0.8f});
+    // Timpani on the break's downbeats.
+    Track timp = track(Inst::Tom, 0.7f, -0.15f);
+    line(timp, 64.0f, 4.0f, "G2 G2 D2 D2 Bb2 C3 A2 A2", 0.9f);
+    // A plucked ostinato keeps the pulse racing under the riff.
+    Track ost = track(Inst::Pluck, 0.35f, 0.35f, 0.1f);
+    arpeggio(ost, 0.0f, 4.0f, slice(all, 0, 16), 3, 0.25f, {0, 0, 10, 0, 1, 0, 10, 2}, 0.6f);
+    arpeggio(ost, 96.0f, 4.0f, slice(all, 24, 8), 3, 0.25f, {0, 0, 10, 0, 1, 0, 10, 2}, 0.6f);
     Track tom = track(Inst::Tom, 0.65f, 0.2f);
     for (int bar : {7, 15, 31})
         line(tom, bar * 4.0f + 2.0f, 0.25f, "D3 D3 A2 A2 F2 F2 D2 D2", 0.85f);
@@ -142,7 +171,7 @@ Song bossSong() {
             "A5 - - - F6 - - -", "E6 - D6 - C6 - Bb5 -", "D6 - - - G5 - - -", "A5 - C#6 - E6 - A6 -"},
            0.7f);
 
-    s.tracks = {bass, kick, snare, hat, crash, tom, pad, brass, lead};
+    s.tracks = {bass, kick, snare, hat, crash, tom, timp, ost, pad, brass, lead};
     return s;
 }
 
@@ -166,7 +195,14 @@ Song campSong() {
     pads(organ, 0.0f, 4.0f, all, 4, 0.45f);
 
     Track bass = track(Inst::SubBass, 0.6f);
-    bassline(bass, 0.0f, 4.0f, all, 2, 1.0f, "r-f-", 0.8f);
+    bassline(bass, 0.0f, 4.0f, slice(all, 0, 16), 2, 1.0f, "r-f-", 0.8f);
+    bassline(bass, 64.0f, 4.0f, slice(all, 16, 8), 2, 0.5f, "r--rf-3-", 0.8f);
+    // The second time round a marimba answers the tune in its gaps.
+    Track mar = track(Inst::Marimba, 0.4f, -0.35f, 0.25f);
+    melody(mar, 16, 0.5f,
+           {". . . . . . C6 A5", ". . . . F5 G5 A5 .", ". . . . . . G5 F5", ". . . . D5 F5 Bb5 .",
+            ". . . . . . A5 C6", ". . . . G5 E5 C5 .", ". . . . . . F5 A5", ". . . . G5 - . ."},
+           0.55f);
 
     Track lead = track(Inst::SoftLead, 0.5f, 0.1f, 0.3f);
     melody(lead, 8, 0.5f,
@@ -186,8 +222,11 @@ Song campSong() {
     beat(kick, 8, 16, "x.........x.....", 0.7f);
     Track rim = track(Inst::Rim, 0.4f, -0.1f);
     beat(rim, 8, 16, "....x.......x...", 0.6f);
+    Track hat = track(Inst::HatClosed, 0.3f, 0.3f);
+    beat(hat, 16, 8, "..o...o...o...x.", 0.5f);
+    fill(rim, 15, "x.xx", 0.3f, 0.6f);
 
-    s.tracks = {gtr, organ, bass, lead, bell, shaker, kick, rim};
+    s.tracks = {gtr, organ, bass, mar, lead, bell, shaker, kick, rim, hat};
     return s;
 }
 
@@ -210,7 +249,13 @@ Song treasureSong() {
     pads(str, 0.0f, 4.0f, all, 4, 0.5f);
 
     Track bass = track(Inst::SquareBass, 0.55f);
-    bassline(bass, 0.0f, 4.0f, all, 2, 0.5f, "r-.rf-o-");
+    bassline(bass, 0.0f, 4.0f, slice(all, 0, 16), 2, 0.5f, "r-.rf-o-");
+    bassline(bass, 64.0f, 4.0f, slice(all, 16, 16), 2, 0.5f, "r-.rf-or");
+    Track pizz = track(Inst::Pluck, 0.35f, 0.4f, 0.15f);
+    melody(pizz, 16, 0.5f,
+           {"E4 . G4 . C5 . . .", "B4 . G4 . E4 . . .", "C5 . E5 . A4 . . .", "B4 . D5 . G4 . . .",
+            "A4 . C5 . F4 . . .", "G4 . E4 . C5 . . .", "F4 . A4 . D5 . . .", "D5 . B4 . G4 . B4 ."},
+           0.6f);
 
     const Bars tune = {"C5 - - - E5 - G5 -", "G5 - - - B4 - - -", "A4 - C5 - E5 - A5 -", "G5 - - - D5 - - -",
                        "F5 - - - A5 - F5 -", "E5 - - - C5 - G4 -", "A4 - D5 - F5 - A5 -", "G5 - F5 - D5 - B4 -"};
@@ -230,12 +275,14 @@ Song treasureSong() {
     beat(kick, 8, 24, "x.....x...x.....");
     Track snare = track(Inst::Snare, 0.5f);
     beat(snare, 8, 24, "....x.......x...");
+    for (int bar : {15, 23}) fill(snare, bar, "x.xxxx", 0.4f, 0.8f);
+    fill(snare, 31, "xxxxxxxx", 0.3f, 0.9f);
     Track hat = track(Inst::HatClosed, 0.4f, 0.3f);
-    beat(hat, 0, 32, "x.xxx.xxx.xxx.xx", 0.55f);
+    beat(hat, 0, 32, "x.xox.xox.xox.xo", 0.55f);
     Track crash = track(Inst::Crash, 0.45f, -0.25f);
     for (int bar : {8, 16, 24}) crash.notes.push_back(Note{static_cast<float>(bar * 4), 60.0f, 1.0f, 0.8f});
 
-    s.tracks = {mar, str, bass, brass, bell, kick, snare, hat, crash};
+    s.tracks = {mar, str, bass, pizz, brass, bell, kick, snare, hat, crash};
     return s;
 }
 
@@ -256,7 +303,15 @@ Song skoolSong() {
     arpeggio(arp, 0.0f, 4.0f, all, 4, 0.25f, {0, 1, 2, 10}, 0.5f);
 
     Track bass = track(Inst::TriBass, 0.7f);
-    bassline(bass, 0.0f, 4.0f, all, 2, 0.5f, "r.ror.or");
+    bassline(bass, 0.0f, 4.0f, slice(all, 0, 12), 2, 0.5f, "r.ror.or");
+    bassline(bass, 48.0f, 4.0f, bP, 2, 0.5f, "r.r3f.fo");
+    bassline(bass, 80.0f, 4.0f, slice(all, 20, 16), 2, 0.5f, "r.ror.or");
+    // A marimba answers the tune in the second part.
+    Track mar = track(Inst::Marimba, 0.4f, 0.4f, 0.2f);
+    melody(mar, 12, 0.5f,
+           {". . . . . . B5 G5", ". . . . . . C6 E6", ". . . . . . D6 B5", ". . . . . . A5 D6",
+            ". . . . . . . .", ". . . . G5 A5 B5 C6", ". . . . . . E6 C6", "D6 . . . . . . ."},
+           0.55f);
 
     const Bars melA = {"D5 - G5 - B5 - A5 G5", "F#5 - - - D5 - - -", "E5 - G5 - B5 - D6 -", "C6 - B5 - A5 - G5 -",
                        "B5 - - D6 B5 - G5 -", "A5 - F#5 - D5 - A5 -", "G5 - E5 - C5 - E5 -", "D5 - - - - - . ."};
@@ -281,12 +336,16 @@ Song skoolSong() {
     beat(snare, 4, 32, "....x.......x...");
     drums(snare, 11.0f * 4.0f + 3.0f, 0.25f, "xxxx", 0.8f);
     drums(snare, 19.0f * 4.0f + 3.0f, 0.25f, "xxxx", 0.8f);
+    fill(snare, 27, "x.xx", 0.4f, 0.8f);
+    fill(snare, 35, "xxxxxxxx", 0.3f, 0.9f);
+    Track tom = track(Inst::Tom, 0.55f, 0.2f);
+    line(tom, 3.0f * 4.0f + 2.0f, 0.25f, "G3 G3 E3 E3 D3 D3 B2 .", 0.75f);
     Track hat = track(Inst::HatClosed, 0.4f, 0.25f);
     beat(hat, 0, 36, "x.x.x.x.x.x.x.x.", 0.6f);
     Track crash = track(Inst::Crash, 0.45f, -0.2f);
     for (int bar : {4, 12, 20, 28}) crash.notes.push_back(Note{static_cast<float>(bar * 4), 60.0f, 1.0f, 0.8f});
 
-    s.tracks = {arp, bass, lead, harm, kick, snare, hat, crash};
+    s.tracks = {arp, bass, mar, lead, harm, kick, snare, tom, hat, crash};
     return s;
 }
 
@@ -317,6 +376,14 @@ Song raverSong() {
     beat(chat, 4, 32, "xoxoxoxoxoxoxoxo", 0.6f);
     Track crash = track(Inst::Crash, 0.45f);
     for (int bar : {4, 12, 24}) crash.notes.push_back(Note{static_cast<float>(bar * 4), 60.0f, 1.0f, 0.8f});
+    // Out of the breakdown: a roll that doubles its pace and swells, and a
+    // sweep of noise rising under it.
+    Track roll = track(Inst::Snare, 0.5f, -0.1f);
+    for (int i = 0; i < 8; ++i) roll.notes.push_back(Note{88.0f + i * 0.5f, 60.0f, 0.5f, 0.25f + 0.03f * i});
+    for (int i = 0; i < 16; ++i) roll.notes.push_back(Note{92.0f + i * 0.25f, 60.0f, 0.25f, 0.5f + 0.03f * i});
+    Track rise = track(Inst::Riser, 0.5f, 0.0f, 0.2f);
+    rise.notes.push_back(Note{88.0f, 60.0f, 8.0f, 0.8f});
+    fill(clap, 11, "xxxx", 0.4f, 0.8f);
 
     Track bass = track(Inst::SawBass, 0.6f);
     bassline(bass, 0.0f, 4.0f, slice(all, 0, 20), 2, 0.5f, ".r.r.r.r");
@@ -340,7 +407,7 @@ Song raverSong() {
            {"E5 - A5 - C6 - B5 A5", "C6 - - - A5 - F5 -", "G5 - C6 - E6 - D6 C6", "B5 - - - G5 - D5 -",
             "E5 - A5 - C6 - E6 -", "F6 - E6 - C6 - A5 -", "G5 - - - E5 - G5 -", "B5 - - - D6 - - -"});
 
-    s.tracks = {kick, clap, ohat, chat, crash, bass, sub, pad, stab, arp, lead};
+    s.tracks = {kick, clap, ohat, chat, crash, roll, rise, bass, sub, pad, stab, arp, lead};
     return s;
 }
 
@@ -361,7 +428,11 @@ Song funkySong() {
     Track bass = track(Inst::FunkBass, 0.7f);
     bassline(bass, 0.0f, 4.0f, slice(all, 0, 16), 2, 0.25f, "r-.r..o.r.8fr.o.");
     bassline(bass, 64.0f, 4.0f, bridge, 2, 0.25f, "r-..r-..r.o.r.f.");
-    bassline(bass, 80.0f, 4.0f, slice(all, 20, 8), 2, 0.25f, "r-.r..o.r.8fr.o.");
+    bassline(bass, 80.0f, 4.0f, slice(all, 20, 8), 2, 0.25f, "r-.r..o.r.8fr3o.");
+    Track organ = track(Inst::Organ, 0.3f, -0.35f, 0.1f);
+    stabs(organ, 8, slice(all, 8, 8), 3, "x.....x...x.....", 0.9f, 0.55f);
+    pads(organ, 64.0f, 4.0f, bridge, 3, 0.5f);
+    stabs(organ, 20, slice(all, 20, 8), 3, "x.....x...x.....", 0.9f, 0.55f);
 
     Track clav = track(Inst::PulseLead, 0.45f, 0.3f);
     stabs(clav, 0, all, 4, ".x.x..x..x.x..x.", 0.18f, 0.6f);
@@ -374,6 +445,8 @@ Song funkySong() {
     beat(hat, 0, 28, "xoxoxoxoxoxoxoxo", 0.65f);
     Track ohat = track(Inst::HatOpen, 0.3f, -0.2f);
     beat(ohat, 0, 28, "..............x.", 0.6f);
+    for (int bar : {7, 19}) fill(snare, bar, "x.xx", 0.4f, 0.85f);
+    fill(snare, 27, "xxxxxxxx", 0.3f, 0.9f);
     Track conga = track(Inst::Conga, 0.45f, 0.4f);
     for (int b = 8; b < 28; ++b) line(conga, b * 4.0f, 0.25f, "C4 . . G3 . . C4 . G3 . C4 . G3 G3 . .", 0.6f);
 
@@ -389,7 +462,7 @@ Song funkySong() {
                         "B5 . D6 . E6 . G6 . E6 . D6 . B5 . A5 .", "G5 - - . E5 . D5 . E5 - - - . . . ."};
     melody(solo, 20, 0.25f, licks, 0.8f);
 
-    s.tracks = {bass, clav, kick, snare, hat, ohat, conga, horns, solo};
+    s.tracks = {bass, clav, organ, kick, snare, hat, ohat, conga, horns, solo};
     return s;
 }
 
