@@ -175,4 +175,13 @@ extern const Rectangle helpimgrec;
 extern bool quitrequested;
 void quitgame();
 
+// ---- sidebar, minimap and the character screen's hints (the unshaded pass) ----
+extern float sideY;  // just below the sidebar's texts: where the effect icon column starts
+void drawsidebar();   // newest messages, level and clock, enemies left, experience
+void drawminimap();   // the level's rooms in the top right corner
+void drawinvhints();  // two lines of control hints while the character screen is open
+std::string sideclock(std::int32_t mins, std::int32_t secs);  // "00:05", "12:03", "100:00"
+std::string sideenemies(std::int64_t left);                   // the sidebar's enemies line
+std::string sidexp(std::int64_t xp);                          // the sidebar's experience line
+
 }  // namespace game
