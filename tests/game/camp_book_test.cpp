@@ -94,7 +94,9 @@ TEST_F(Book, PaysWithACookBookUpToAHundredElseWithXp) {
         EXPECT_EQ(pl.xp, c.xpafter) << at;
         EXPECT_EQ(lootfix::countNamed(pl.invn, "cook book"), c.invafter) << at;
         EXPECT_EQ(lootfix::countNamed(storeItm, "cook book"), c.storeafter) << at;
-        if (c.invafter == 0) EXPECT_TRUE(pl.invn[6].nm.empty()) << at;
+        if (c.invafter == 0) {
+            EXPECT_TRUE(pl.invn[6].nm.empty()) << at;
+        }
         EXPECT_EQ(sounds(), std::vector<int>{c.unlocks ? 44 : 43}) << at;
     }
 }
@@ -148,6 +150,7 @@ TEST_F(Book, LockedItemsFollowTheUnlockedOnesInCatalogueOrder) {
 
     // With five unlocked, the first locked entry comes straight after them.
     SetUp();
+    pl.xp = 1000;
     std::string first;
     for (const xitm &it : itmlist)
         if (first.empty() && !it.nocrate && !it.unlok) first = it.nm;
@@ -166,7 +169,8 @@ TEST_F(Book, UnlockedPotionsAnimateTheirCatalogueEntry) {
     EXPECT_EQ(itmlist[0].img.x, x0);             // locked: still
 }
 
-// The colours say what xp alone can buy: a cook book does not turn the bottom line green.
+// The colours say what xp alone can buy: a cook book does not turn the bottom line green, and
+// the cheapest item (10 xp) decides it.
 TEST_F(Book, TextColoursFollowTheXp) {
     const Color darkred{139, 0, 0, 255};
     const int txs = tx4;
@@ -180,7 +184,7 @@ TEST_F(Book, TextColoursFollowTheXp) {
         bool cookbook;
         Color status, bottom;
     };
-    for (const Case &c : {Case{0, true, RED, darkred}, Case{100, false, GREEN, GREEN}, Case{99, false, RED, darkred}}) {
+    for (const Case &c : {Case{0, true, RED, darkred}, Case{100, false, GREEN, GREEN}, Case{9, false, RED, darkred}}) {
         SetUp();
         pl.xp = c.xp;
         if (c.cookbook) pl.invn[0] = item("cook book", 1);

@@ -1,6 +1,8 @@
 // The store room without a window: its frames run with the cursor and clicks set directly,
 // moving items both ways, "store all", "stack", "pack", the close box, the quick row's place,
 // and the two item menus with the info panel.
+#include <cmath>
+
 #include "tests/game/loot_fixture.h"
 
 namespace game {
@@ -180,7 +182,9 @@ TEST_F(StoreRoom, TheQuickRowNeverCoversInventoryCells) {
     for (std::size_t n : {18, 19, 30, 36, 37, 40}) {
         pl.invn.assign(n, xitm{});
         const StoreLayout L = storelayout();
-        if (n == 18) EXPECT_EQ(L.quickY, L.invY + storestep + 12);
+        if (n == 18) {
+            EXPECT_EQ(L.quickY, L.invY + storestep + 12);
+        }
         for (std::size_t q = 0; q < pl.quik.size(); q++)
             for (std::size_t i = 0; i < n; i++)
                 EXPECT_FALSE(CheckCollisionRecs(quickcell(q), invcell(i))) << n << " " << q << " " << i;
@@ -215,7 +219,9 @@ TEST_F(StoreRoom, ScrapTurnsTheItemIntoScrap) {
         list[9] = item(c.otherscrap ? "scrap" : "pebble", 3);
         menuaction(c.inv, 4, 1);
         EXPECT_EQ(list[4].nm.empty() ? 0 : list[4].numof, c.atslot) << c.nm << c.inv << c.otherscrap;
-        if (c.atslot > 0) EXPECT_EQ(list[4].nm, "scrap");
+        if (c.atslot > 0) {
+            EXPECT_EQ(list[4].nm, "scrap");
+        }
         EXPECT_EQ(list[9].numof, c.atother);
         EXPECT_FALSE(inMenuOn || inMenuOn2);
         EXPECT_EQ(countNamed(c.inv ? storeItm : pl.invn, "scrap"), 0);  // the other list is untouched
