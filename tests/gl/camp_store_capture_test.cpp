@@ -52,7 +52,7 @@ protected:
         rltest::SetMouseButtonDown(button, true);
         run(1);
         rltest::SetMouseButtonDown(button, false);
-        run(1);
+        run(2);  // latched, read by the update pass, then acted on by the next frame's screen
     }
 };
 
@@ -61,9 +61,9 @@ TEST_F(CampStoreCapture, BookAndStoreRoom) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     rltest::SetHeadless(false);
     rltest::ReleaseAllInput();
+    rltest::SetGamepadConnected(false);
     options = exit = credits = startScreen = endgame = gameover = helpon = charscr = false;
-    startup();
-    ASSERT_TRUE(IsWindowReady());
+    ASSERT_TRUE(startup());
     intro = false;
     baseon = true;
     game::pause = true;
@@ -75,6 +75,7 @@ TEST_F(CampStoreCapture, BookAndStoreRoom) {
     bookon = true;
     const float pitch = (scrHF32 - b2) / 9;
     const float L = scrWF32 / 2 - 7 * pitch;
+    run(3);  // the new window's own pointer events come first
     rltest::SetMousePosition(L + 3 * pitch + pitch / 2, scrHF32 / 2);
     run(3);
     const std::string book = capture("4_book");
