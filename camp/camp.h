@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/records.h"
+#include "shell/units.h"
 
 namespace game {
 
@@ -62,5 +63,32 @@ void drawBook();
 void drawWeaponShed();
 void drawStore();
 void drawApoth();
+
+// ---- the store room ----
+extern std::int64_t nxStoreNum;  // the first empty store slot, or blankint; recounted each store-room frame
+inline constexpr float storebarh = b2 + b / 4;  // height of the store room's title bars
+inline constexpr float storecell = b2;          // side of a slot's cell
+inline constexpr float storestep = b2 + 4;      // from one cell to the next
+// Where the store room's parts lie this frame, under camStrucs.
+struct StoreLayout {
+    float invY = 0;         // first inventory row
+    float quickY = 0;       // the quick-slot row
+    Rectangle storeall{};   // the "store all" button
+    float storebarY = 0;    // the store room's title bar
+    float storeY = 0;       // first store row
+    float r = 0;            // top of the "stack" and "pack" buttons and the message line
+    Rectangle stack{}, pack{};
+};
+StoreLayout storelayout();
+// Cells of one grid from its first row's y: where a cell i goes, and where a further cell after n
+// cells would go (18 to a row).
+Rectangle storecellrec(float y0, std::size_t i);
+Vector2 storegridnext(float y0, std::size_t n);
+// The item menus: open one beside its cell (inv: the inventory-item menu, else the store-slot
+// menu; opening one closes the other), draw and handle the open one, and the info panel shown
+// in place of the store room.
+void storemenuopen(bool inv, std::size_t slot, Rectangle cellrec);
+void drawstoremenus();
+void drawstoreinfo();
 
 }  // namespace game
