@@ -175,4 +175,15 @@ extern const Rectangle helpimgrec;
 extern bool quitrequested;
 void quitgame();
 
+// ---- the slot bars ----
+// Cell side, gap and text size of the quick-slot and weapon-slot bars in this size class.
+struct SlotBarSize {
+    float s = 0;
+    float g = 0;
+    int t = 0;
+};
+SlotBarSize slotbarsize();
+// Index in pl.art of the last "ring of vine", as the artifact bar last drew it.
+extern std::int64_t vineRingArtNum;
+
 }  // namespace game
