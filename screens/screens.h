@@ -183,5 +183,15 @@ void drawinvhints();  // two lines of control hints while the character screen i
 std::string sideclock(std::int32_t mins, std::int32_t secs);  // "00:05", "12:03", "100:00"
 std::string sideenemies(std::int64_t left);                   // the sidebar's enemies line
 std::string sidexp(std::int64_t xp);                          // the sidebar's experience line
+// ---- the slot bars ----
+// Cell side, gap and text size of the quick-slot and weapon-slot bars in this size class.
+struct SlotBarSize {
+    float s = 0;
+    float g = 0;
+    int t = 0;
+};
+SlotBarSize slotbarsize();
+// Index in pl.art of the last "ring of vine", as the artifact bar last drew it.
+extern std::int64_t vineRingArtNum;
 
 }  // namespace game
