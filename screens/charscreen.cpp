@@ -149,7 +149,7 @@ float backpack(Vector2 at) {
             drawicon(w.img, r, 7);
             drawbadges(w, r);
         }
-        if (h && !invenInfo && !w.nm.empty()) {
+        if (h && !invenInfo && !overmenu() && !w.nm.empty()) {  // not through an open menu
             sethover(w.nm + " > level " + std::to_string(w.level), "right click for menu");
             if (clickT == 0 && inpR) openweapmenu(static_cast<std::int64_t>(i), at.x, at.y);
         }
