@@ -90,5 +90,48 @@ Vector2 storegridnext(float y0, std::size_t n);
 void storemenuopen(bool inv, std::size_t slot, Rectangle cellrec);
 void drawstoremenus();
 void drawstoreinfo();
+// ---- the weapon shed, the weapon upgrade, the apothecary and brewing ----
+inline constexpr std::int64_t leadcost = 20;      // ore for a weapon's level 2
+inline constexpr std::int64_t bronzecost = 25;    // level 3
+inline constexpr std::int64_t silvercost = 30;    // level 4
+inline constexpr std::int64_t goldcost = 40;      // level 5
+inline constexpr std::int64_t platinumcost = 50;  // level 6
+extern std::string weapUpgTXT;    // what the last upgrade added, e.g. "+3 dmg +rocket"
+extern std::int32_t storetxT2;    // frames left of the shed's "structure not required level" line
+extern std::int32_t storetxT3;    // frames left of the shed's "weapon upgraded" line
+extern std::string apothTxt;      // the apothecary's message line
+
+// One weapon level bought with ore: the ore and how much, the damage over the catalogue
+// damage, and the shed level it needs.
+struct xoregrade {
+    std::int64_t level;
+    const char *ore;
+    std::int64_t cost;
+    std::int64_t bonus;
+    std::int64_t shedlev;
+const xoregrade *oregrade(std::int64_t level);  // the row of weapon level 2 to 6, else nullptr
+// The hero's weapon in shed slot num (0 wp1, 1 wp2, 2 to 5 backpack entries 0 to 3), or nullptr
+// when that slot holds no weapon.
+xweap *shedweapon(std::int64_t num);
+// Raise the weapon in shed slot num to level newlev and pay its ore; nothing for an empty slot
+// or a level that is not a step up within 2 to 6.
+void upWeapon(std::int64_t num, std::int64_t newlev);
+
+// Brew entry num of potionList / scrollList: "created <name>", the no-room text, or "".
+std::string makePotion(std::int64_t num);
+std::string makeScroll(std::int64_t num);
+
+// What the buildings spend: items counted over the store room and the inventory (never the
+// quick slots), and taken from the lowest store-room slots first, then the inventory's.
+std::int64_t ownedcount(const std::string &nm);
+std::int64_t takeowned(const std::string &nm, std::int64_t n);  // returns what could not be taken
+
+// Pieces the building screens share, under camStrucs on storeRec.
+void strucpanel();                              // the panel: black, then orange at 0.7
+bool strucclosebox();                           // the close box, drawn; true on its click
+void strucmessage(const std::string &text);     // the message line in the panel's corner
+// A counter: a box of side b2 at (x, y) with the icon, the count beside it and the label under it.
+void strucounter(float x, float y, Rectangle icon, std::int64_t count, const char *label);
+bool strucbackbutton();                         // gamepad B was pressed this frame
 
 }  // namespace game
