@@ -90,6 +90,7 @@ Vector2 storegridnext(float y0, std::size_t n);
 void storemenuopen(bool inv, std::size_t slot, Rectangle cellrec);
 void drawstoremenus();
 void drawstoreinfo();
+
 // ---- the weapon shed, the weapon upgrade, the apothecary and brewing ----
 inline constexpr std::int64_t leadcost = 20;      // ore for a weapon's level 2
 inline constexpr std::int64_t bronzecost = 25;    // level 3
@@ -109,6 +110,7 @@ struct xoregrade {
     std::int64_t cost;
     std::int64_t bonus;
     std::int64_t shedlev;
+};
 const xoregrade *oregrade(std::int64_t level);  // the row of weapon level 2 to 6, else nullptr
 // The hero's weapon in shed slot num (0 wp1, 1 wp2, 2 to 5 backpack entries 0 to 3), or nullptr
 // when that slot holds no weapon.
