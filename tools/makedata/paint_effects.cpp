@@ -168,67 +168,6 @@ void flames(Canvas& c, int k, int n, float height, Col a, Col b) {
     }
 }
 
-// A polygon turned by `deg` about (cx, cy) and scaled.
-void shapeAt(Canvas& c, const std::vector<V2>& pts, float cx, float cy, float scale, float deg, Col col) {
-    float ca = std::cos(deg * kPi / 180), sa = std::sin(deg * kPi / 180);
-    std::vector<V2> q;
-    for (const V2& p : pts) q.push_back({cx + (p.x * ca - p.y * sa) * scale, cy + (p.x * sa + p.y * ca) * scale});
-    fillPolygon(c, q, col);
-}
-
-void bossDeath(Canvas& c, int strip, int k, int n) {
-    // Each boss comes apart in pieces of its own motif, drawn white and grey (tinted at run time).
-    float t = motion::once(k, n);
-    float s = c.w / 64.0f, cx = c.w / 2.0f, cy = c.h / 2.0f;
-    Rng rng(seedOf(62, strip));
-    float flash = std::max(0.0f, 1 - t * 4);
-    if (flash > 0) fillCircle(c, cx, cy, (10 + 14 * (1 - flash)) * s, alpha(kW, static_cast<int>(255 * flash)));
-    const int pieces = 10;
-    for (int i = 0; i < pieces; ++i) {
-        float a = (i * 360.0f / pieces + rng.range(-15, 15)) * kPi / 180, sp = rng.range(0.6f, 1.0f);
-        float d = (6 + 20 * motion::easeOut(t) * sp) * s;
-        float x = cx + std::cos(a) * d, y = cy + std::sin(a) * d;
-        float sc = 1.7f * s * (1 - 0.5f * t) * rng.range(0.8f, 1.2f);
-        float rot = rng.range(0, 360) + t * rng.range(200, 500);
-        Col col = i % 2 ? kW : kG;
-        switch (strip) {
-            case 189:  // iceman: ice shards
-                shapeAt(c, {{0, -7}, {2.5f, 0}, {0, 7}, {-2.5f, 0}}, x, y, sc, rot, col);
-                break;
-            case 190:  // mr frisbee: discs
-                fillEllipse(c, x, y, 6 * sc, 2.5f * sc, col, rot);
-                break;
-            case 191:  // spinna: wedges of the top
-                shapeAt(c, {{-5, -3}, {5, -3}, {0, 6}}, x, y, sc, rot, col);
-                break;
-            case 192:  // spzman: stars
-                star(c, x, y, 5 * sc, 2 * sc, 5, rot, col);
-                break;
-            case 193:  // pyro pig: flames rising
-                y -= t * 14 * s;
-                shapeAt(c, {{-3.5f, 3}, {3.5f, 3}, {0, -7}}, x, y, sc, 0, col);
-                break;
-            case 194:  // zombo: slime drops falling
-                y += t * 10 * s;
-                fillCircle(c, x, y, 3.5f * sc, col);
-                fillTriangle(c, {x - 2.5f * sc, y}, {x + 2.5f * sc, y}, {x, y - 6 * sc}, col);
-                break;
-            case 195:  // batty: little bats
-                shapeAt(c, {{-7, -2}, {-3, 0}, {0, -2}, {3, 0}, {7, -2}, {4, 3}, {0, 1}, {-4, 3}}, x, y, sc, rot * 0.1f, col);
-                break;
-            case 196:  // mushee: spores and cap pieces
-                fillCircle(c, x, y, 2.5f * sc, col);
-                fillCircle(c, x + 4 * sc, y - 3 * sc, 1.5f * sc, kG);
-                break;
-            default:  // rollo: shell plates
-                shapeAt(c, {{-5, -2}, {5, -2}, {4, 3}, {-4, 3}}, x, y, sc, rot, col);
-                break;
-        }
-    }
-    if (strip == 194) fillEllipse(c, cx, cy + 20 * s, (6 + 16 * t) * s, (2 + 3 * t) * s, kG);  // the puddle
-    if (t > 0.5f) motion::puffs(c, (t - 0.5f) * 2, seedOf(62, strip, 1), 4, cx, cy, 12 * s, 6 * s, alpha(kG, 160));
-}
-
 }  // namespace
 
 bool stripEffects(Canvas& c, int strip, int k, int n) {
@@ -493,7 +432,7 @@ bool stripEffects(Canvas& c, int strip, int k, int n) {
             break;
         }
         case 189: case 190: case 191: case 192: case 193: case 194: case 195: case 196: case 197:
-            bossDeath(c, strip, k, n);
+            bossDeathCell(c, strip, k, n);
             break;
         case 109: {  // the iceman changing: frost swirl
             for (int i = 0; i < 10; ++i) {
