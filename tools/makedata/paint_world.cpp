@@ -67,6 +67,121 @@ void tileNoise(Canvas& c, Rng& rng, Col base, float var) {
         }
 }
 
+// The second half of the floor decorations: thirteen more things lying about, so that no two
+// entries of the table show the same picture.
+void floorDecoMore(const Pen& p, Rng& rng, int i) {
+    switch (i) {
+        case 13: {  // a broken pot: curved shards round its base
+            p.ell(32, 40, 10, 5, rgb(200, 120, 80));
+            p.ell(32, 38, 7, 3, rgb(110, 60, 40));
+            for (int q = 0; q < 5; ++q) {
+                float a = q * 72 * kPi / 180 + 0.4f, x = 32 + std::cos(a) * 17, y = 38 + std::sin(a) * 11;
+                p.poly({{x - 4, y - 2}, {x + 3, y - 4}, {x + 5, y + 1}, {x - 2, y + 3}}, q % 2 ? rgb(215, 140, 95) : rgb(190, 110, 75));
+            }
+            p.arc(32, 40, 10, 1.5f, 200, 340, rgb(240, 180, 130));
+            break;
+        }
+        case 14: {  // a dented round shield
+            p.circ(32, 32, 16, rgb(170, 120, 75));
+            p.ring(32, 32, 16, 3, rgb(190, 190, 200));
+            p.rect(30, 17, 4, 30, rgb(150, 100, 60));
+            p.ball(32, 32, 4.5f, rgb(210, 210, 220));
+            p.ln(22, 24, 27, 29, 1.2f, rgb(90, 60, 40));
+            break;
+        }
+        case 15: {  // a round drain with bars
+            p.circ(32, 32, 14, rgb(150, 150, 160));
+            p.circ(32, 32, 10.5f, rgb(30, 28, 34));
+            for (int q = 0; q < 4; ++q) p.rect(24.0f + q * 4.5f, 22, 2, 20, rgb(170, 170, 180));
+            p.dot(27, 34, rgb(250, 220, 90));
+            p.dot(30, 34, rgb(250, 220, 90));
+            break;
+        }
+        case 16: {  // a snapped spear and spilt arrows
+            p.ln(14, 44, 40, 22, 2.5f, rgb(170, 120, 70));
+            p.tri(40, 18, 46, 18, 42, 26, rgb(210, 210, 220));
+            for (int q = 0; q < 3; ++q) {
+                float y = 34.0f + q * 5;
+                p.ln(24, y, 48, y - 4, 1.3f, rgb(190, 150, 100));
+                p.tri(48, y - 6, 52, y - 4.5f, 48, y - 2, rgb(210, 210, 220));
+                p.tri(24, y - 1.5f, 21, y - 2, 22, y + 1.5f, rgb(230, 90, 80));
+            }
+            break;
+        }
+        case 17: {  // chalk marks: a ring round an arrow, and a tally of days
+            p.ring(26, 30, 12, 1.5f, rgb(235, 235, 240));
+            p.ln(18, 30, 33, 30, 1.5f, rgb(235, 235, 240));
+            p.tri(33, 26.5f, 38, 30, 33, 33.5f, rgb(235, 235, 240));
+            for (int q = 0; q < 4; ++q) p.ln(40.0f + q * 3, 40, 40.0f + q * 3, 48, 1.2f, rgb(225, 225, 230));
+            p.ln(38, 47, 51, 41, 1.2f, rgb(225, 225, 230));
+            break;
+        }
+        case 18: {  // tufts of weeds pushing through the floor
+            for (int q = 0; q < 4; ++q) {
+                float x = rng.range(20, 44), y = rng.range(34, 46);
+                for (int b = -2; b <= 2; ++b) p.ln(x, y, x + b * 2.5f, y - 8 - (b == 0 ? 4 : 0), 1.5f, hsv(rng.range(80, 130), 0.55f, 0.85f));
+            }
+            break;
+        }
+        case 19: {  // a slumped sack, spilling grain
+            p.blob(30, 34, 13, 11, rgb(210, 180, 130));
+            p.ell(30, 23, 4, 2.5f, rgb(170, 140, 95));
+            p.rect(28, 19, 4, 3, rgb(160, 120, 80));
+            for (int q = 0; q < 9; ++q) p.dot(rng.range(38, 50), rng.range(38, 46), rgb(240, 220, 150));
+            break;
+        }
+        case 20: {  // a chain with an open shackle
+            for (int q = 0; q < 6; ++q) p.ring(16.0f + q * 5.5f, 36.0f - q * 1.5f, 3, 1.2f, rgb(190, 190, 200));
+            p.arc(50, 25, 6, 2.2f, 150, 420, rgb(200, 200, 210));
+            break;
+        }
+        case 21: {  // a wooden trapdoor with an iron ring
+            p.box(16, 16, 32, 32, rgb(170, 115, 65));
+            for (int q = 1; q < 4; ++q) p.rect(16, 16.0f + q * 8, 32, 1, rgb(110, 70, 40));
+            p.rect(18, 20, 28, 3, rgb(150, 150, 160));
+            p.rect(18, 41, 28, 3, rgb(150, 150, 160));
+            p.ring(32, 32, 4, 1.4f, rgb(200, 200, 210));
+            break;
+        }
+        case 22: {  // a ribcage
+            p.rect(20, 30, 26, 3, rgb(235, 230, 215));
+            for (int q = 0; q < 4; ++q) {
+                p.arc(24.0f + q * 6, 31, 8, 2, 200, 340, rgb(235, 230, 215));
+                p.arc(24.0f + q * 6, 32, 8, 2, 20, 160, rgb(225, 220, 205));
+            }
+            p.ball(16, 31, 4, rgb(235, 230, 215));
+            break;
+        }
+        case 23: {  // crystals growing out of a crack
+            p.ln(14, 44, 50, 40, 1.5f, rgb(40, 36, 44));
+            for (int q = 0; q < 4; ++q) {
+                float x = 22.0f + q * 7, h = 10.0f + (q % 2) * 6 + q;
+                Col cc = hsv(190.0f + q * 25, 0.5f, 1.0f);
+                p.poly({{x - 3, 43}, {x - 2.5f, 43 - h}, {x, 40 - h - 3}, {x + 2.5f, 43 - h}, {x + 3, 43}}, cc);
+                p.rect(x - 2, 42 - h, 1.2f, h - 2, lighter(cc, 0.6f));
+            }
+            break;
+        }
+        case 24: {  // a stack of old books
+            static const Col covers[3] = {rgb(200, 70, 70), rgb(80, 130, 200), rgb(120, 170, 90)};
+            for (int q = 0; q < 3; ++q) {
+                float y = 42.0f - q * 7, x = 18.0f + (q % 2) * 4;
+                p.box(x, y, 26, 6, covers[q]);
+                p.rect(x + 2, y + 1.5f, 22, 2, rgb(245, 235, 210));
+            }
+            break;
+        }
+        default: {  // a dented helmet
+            p.arc(32, 38, 14, 14, 180, 360, rgb(190, 190, 200));
+            p.rect(17, 37, 30, 4, rgb(160, 160, 172));
+            p.rect(30, 24, 4, 16, rgb(150, 150, 160));
+            p.ln(38, 27, 42, 31, 1.2f, rgb(90, 90, 100));
+            p.tri(32, 22, 36, 14, 34, 24, rgb(220, 70, 70));
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 // ---- single sprites ----------------------------------------------------------------------------
@@ -501,7 +616,14 @@ void flowerPicture(Canvas& c, int i) {
 void floorDeco(Canvas& c, int i) {
     Rng rng(seedOf(90, i));
     Pen p(c, 64);
-    // Kept inside a margin so neighbouring decorations never touch.
+    // Kept inside a margin so neighbouring decorations never touch. The game draws them dark
+    // grey over a black floor, so they are painted light and lit from the top left.
+    if (i >= 13) {
+        floorDecoMore(p, rng, i);
+        shadeRim(c, ramp(rgb(200, 196, 188)), std::max(1, c.w / 60));
+        finish(c);
+        return;
+    }
     switch (i % 13) {
         case 9: {  // rubble and a broken plank
             for (int q = 0; q < 7; ++q) p.ball(rng.range(18, 46), rng.range(30, 44), rng.range(2.5f, 5), rgb(135, 125, 120));
