@@ -25,32 +25,6 @@ void crate(const Pen& p, Col wood, Col band, bool cross) {
     for (int i = 0; i < 4; ++i) p.circ(i % 2 ? 26.5f : 5.5f, i < 2 ? 5.5f : 26.5f, 1.2f, silver);
 }
 
-// A stone building front used by the bigger camp buildings.
-void building(const Pen& p, float w, float h, Col wall, Col roof, Col door, const char* sign) {
-    float top = h * 0.38f;
-    p.poly({{2, top + 2}, {w / 2, 3}, {w - 2, top + 2}}, roof);
-    p.poly({{2, top + 2}, {w / 2, 3}, {w / 2, 8}, {8, top + 2}}, lighter(roof, 0.2f));
-    p.box(8, top, w - 16, h - top - 4, wall);
-    ditherShade(p.c, 8 * p.s, top * p.s, (w - 16) * p.s, h * 0.12f * p.s, darker(wall, 0.5f), 0.5f);  // the eaves' shadow
-    for (int r = 0; r < 6; ++r)
-        for (int q = 0; q < 5; ++q) {
-            float bx = 10 + q * (w - 20) / 5 + (r % 2) * 4, by = top + 4 + r * (h - top - 10) / 6;
-            p.rect(bx, by, (w - 20) / 5 - 2, 1, darker(wall, 0.25f));
-        }
-    float dw = w * 0.22f;
-    p.rrect(w / 2 - dw / 2, h - 4 - h * 0.3f, dw, h * 0.3f, dw * 0.4f, door);
-    p.circ(w / 2 + dw * 0.25f, h - 4 - h * 0.14f, 1.5f, gold);
-    p.box(w * 0.18f, top + (h - top) * 0.18f, w * 0.16f, w * 0.14f, rgb(250, 220, 120));
-    p.box(w * 0.66f, top + (h - top) * 0.18f, w * 0.16f, w * 0.14f, rgb(250, 220, 120));
-    if (sign && *sign) {
-        int scale = std::max(1, static_cast<int>(p.s * 1.2f));
-        int tw = textWidth(sign, scale);
-        float sx = w / 2 * p.s - tw / 2.0f - 3, sy = top * p.s - 8.0f * scale - 4;
-        fillRect(p.c, sx, sy, tw + 6.0f, 7.0f * scale + 6, rgb(120, 80, 40));
-        text(p.c, static_cast<int>(sx + 3), static_cast<int>(sy + 3), sign, rgb(250, 240, 210), scale);
-    }
-}
-
 void tree(const Pen& p, int seed) {
     Rng rng(seedOf(81, seed));
     p.rect(13, 18, 6, 12, rgb(110, 70, 40));
@@ -182,6 +156,139 @@ void floorDecoMore(const Pen& p, Rng& rng, int i) {
     }
 }
 
+// Lines over the opaque pixels of a layer only (shingle rows, plank seams), in design units.
+void seams(const Pen& p, float x, float y, float w, float h, Col col) {
+    ditherShade(p.c, (x + p.ox) * p.s, (y + p.oy) * p.s, w * p.s, std::max(h * p.s, 1.0f), col, 1.0f);
+}
+
+// A roof drawn on its own layer: rows of shingles or straw, lit on the left half.
+void roof(Canvas& c, float design, const std::vector<V2>& pts, Col base, float rowH, bool straw) {
+    Canvas L(c.w, c.h);
+    Pen q(L, design);
+    q.poly(pts, base);
+    float top = 1e9f, bot = -1e9f, left = 1e9f, right = -1e9f;
+    for (const V2& v : pts) {
+        top = std::min(top, v.y);
+        bot = std::max(bot, v.y);
+        left = std::min(left, v.x);
+        right = std::max(right, v.x);
+    }
+    float mid = (left + right) / 2;
+    ditherShade(L, mid * q.s, 0, (right - mid) * q.s, static_cast<float>(L.h), darker(base, 0.25f), 0.5f);  // the shaded half
+    for (float y = top + rowH; y < bot; y += rowH) {
+        seams(q, left, y, right - left, 0.8f, darker(base, 0.4f));
+        if (!straw)
+            for (float x = left + (static_cast<int>((y - top) / rowH) % 2) * rowH; x < right; x += rowH * 2)
+                seams(q, x, y - rowH, 0.7f, rowH, darker(base, 0.3f));
+        else
+            for (float x = left; x < right; x += rowH * 0.7f) seams(q, x, y - rowH * 0.6f, 0.5f, rowH * 0.6f, lighter(base, 0.25f));
+    }
+    outline(L);
+    blit(c, L, 0, 0);
+}
+
+void signBoard(Canvas& c, float cxPx, float yPx, const char* sign, Col board, Col ink, float scaleF) {
+    int scale = std::max(1, static_cast<int>(scaleF));
+    int tw = textWidth(sign, scale);
+    float x = cxPx - tw / 2.0f - 4, w = tw + 8.0f, h = 7.0f * scale + 8;
+    fillRect(c, x, yPx, w, h, darker(board, 0.45f));
+    fillRect(c, x + 1, yPx + 1, w - 2, h - 2, board);
+    fillRect(c, x + 1, yPx + 1, w - 2, 1, lighter(board, 0.3f));
+    text(c, static_cast<int>(x + 4), static_cast<int>(yPx + 4), sign, ink, scale);
+}
+
+// The store room: a wide plank barn with a shingled roof, big braced double doors and stock
+// piled by the door.
+void storeRoom(Canvas& c) {
+    Pen p(c, 80);
+    Col plank = rgb(176, 120, 70), beam = rgb(110, 70, 40);
+    roof(c, 80, {{2, 30}, {14, 8}, {66, 8}, {78, 30}}, rgb(150, 74, 56), 4, false);
+    p.box(6, 30, 68, 44, plank);
+    for (int q = 0; q < 11; ++q) p.rect(7.0f + q * 6.2f, 31, 0.8f, 42, darker(plank, 0.3f));
+    ditherShade(c, 6 * p.s, 30 * p.s, 68 * p.s, 5 * p.s, darker(plank, 0.5f), 0.5f);  // the eaves' shadow
+    p.rect(6, 30, 68, 2, beam);
+    p.rect(6, 30, 2, 44, beam);
+    p.rect(72, 30, 2, 44, beam);
+    p.box(27, 44, 26, 30, rgb(130, 82, 46));
+    p.rect(39.5f, 44, 1, 30, beam);
+    p.ln(28, 45, 39, 73, 1.6f, beam);
+    p.ln(39, 45, 28, 73, 1.6f, beam);
+    p.ln(41, 45, 52, 73, 1.6f, beam);
+    p.ln(52, 45, 41, 73, 1.6f, beam);
+    p.box(9, 60, 13, 13, rgb(190, 140, 80));  // a crate and a barrel by the door
+    p.ln(10, 61, 21, 72, 1, beam);
+    p.ell(64, 66, 6, 8, rgb(150, 95, 55));
+    p.rect(58, 62, 12, 1.2f, rgb(120, 120, 130));
+    p.rect(58, 69, 12, 1.2f, rgb(120, 120, 130));
+    p.box(12, 36, 10, 8, rgb(250, 220, 120));
+    p.box(58, 36, 10, 8, rgb(250, 220, 120));
+    finish(c);
+    signBoard(c, 40 * p.s, 20 * p.s, "STORE", rgb(120, 80, 45), rgb(250, 240, 210), p.s * 1.2f);
+}
+
+// The weapon shed: timber frame over plaster, a slate lean-to roof, an open rack of blades and
+// an anvil out front.
+void weaponShed(Canvas& c) {
+    float h = 80 * c.h / static_cast<float>(c.w);
+    Pen p(c, 80);
+    Col plaster = rgb(214, 200, 176), timber = rgb(92, 60, 38);
+    roof(c, 80, {{0, 34}, {4, 16}, {76, 6}, {80, 24}}, rgb(96, 100, 118), 3.5f, false);
+    p.box(5, 26, 70, h - 30, plaster);
+    for (float x : {5.0f, 27.0f, 52.0f, 72.0f}) p.rect(x, 26, 3, h - 30, timber);
+    p.rect(5, 26, 70, 3, timber);
+    p.rect(5, 48, 22, 2.5f, timber);
+    p.ln(8, 50, 25, 66, 2.5f, timber);
+    p.rect(30, 40, 22, h - 44, rgb(44, 34, 36));  // the open front
+    for (int q = 0; q < 3; ++q) {
+        float x = 34.0f + q * 7;
+        p.ln(x, 70, x, 46, 1.6f, rgb(210, 214, 226));
+        p.rect(x - 2, 64, 4, 1.5f, rgb(190, 150, 60));
+    }
+    p.ln(56, 52, 66, 44, 2, rgb(150, 105, 60));  // an axe on the wall
+    p.poly({{63, 42}, {70, 40}, {69, 48}}, rgb(200, 204, 214));
+    p.box(8, h - 14, 14, 5, rgb(80, 80, 92));   // the anvil
+    p.rect(11, h - 9, 8, 5, rgb(70, 70, 82));
+    p.tri(22, h - 14, 26, h - 13, 22, h - 10, rgb(80, 80, 92));
+    finish(c);
+    signBoard(c, 40 * p.s, 30 * p.s, "WEAPONS", rgb(150, 110, 60), rgb(30, 22, 20), p.s * 1.1f);
+}
+
+// The apothecary: a thatched cottage with a crooked chimney breathing green smoke, a round
+// window full of bottles, a hanging flask sign and herbs in pots.
+void apothecary(Canvas& c) {
+    float h = 80 * c.h / static_cast<float>(c.w);
+    Pen p(c, 80);
+    Col wall = rgb(200, 214, 190);
+    p.box(58, 4, 9, 24, rgb(150, 120, 110));
+    for (int q = 0; q < 3; ++q) p.ball(63.0f + q * 2, 3.0f - q * 0.5f + (q % 2), 2.5f + q * 0.5f, rgb(150, 230, 140));
+    roof(c, 80, {{1, 38}, {10, 14}, {26, 8}, {54, 8}, {70, 14}, {79, 38}}, rgb(214, 176, 90), 3.5f, true);
+    p.box(7, 36, 66, h - 40, wall);
+    ditherShade(c, 7 * p.s, 36 * p.s, 66 * p.s, 4 * p.s, darker(wall, 0.5f), 0.5f);
+    p.rrect(33, h - 30, 15, 26, 7, rgb(96, 66, 46));
+    p.circ(44, h - 16, 1.2f, rgb(240, 200, 60));
+    p.circ(19, 52, 8, rgb(96, 66, 46));
+    p.circ(19, 52, 6.5f, rgb(40, 46, 60));
+    static const Col bottles[3] = {rgb(230, 60, 80), rgb(80, 130, 240), rgb(110, 220, 90)};
+    for (int q = 0; q < 3; ++q) {
+        float x = 15.5f + q * 3.5f;
+        p.rect(x, 52, 2.5f, 4, bottles[q]);
+        p.rect(x + 0.6f, 50.5f, 1.3f, 1.5f, rgb(220, 220, 220));
+    }
+    p.rect(12, 56, 14, 1, rgb(96, 66, 46));
+    p.rect(54, 42, 14, 1.5f, rgb(96, 66, 46));  // the sign's arm and its flask
+    p.ln(58, 43, 58, 46, 0.8f, rgb(60, 50, 40));
+    p.ln(66, 43, 66, 46, 0.8f, rgb(60, 50, 40));
+    p.ball(62, 53, 5, rgb(170, 90, 220));
+    p.rect(60.8f, 45, 2.4f, 4, rgb(200, 220, 230));
+    for (int q = 0; q < 2; ++q) {  // herbs in pots by the door
+        float x = q ? 54.0f : 26.0f;
+        p.poly({{x - 3, h - 10}, {x + 3, h - 10}, {x + 2, h - 4}, {x - 2, h - 4}}, rgb(190, 100, 60));
+        for (int b = -1; b <= 1; ++b) p.ln(x, h - 10, x + b * 3, h - 17 + std::abs(b) * 2, 1.4f, rgb(70, 170, 70));
+    }
+    finish(c);
+    signBoard(c, 40 * p.s, 24 * p.s, "POTIONS", rgb(120, 70, 140), rgb(250, 240, 220), p.s * 1.1f);
+}
+
 }  // namespace
 
 // ---- single sprites ----------------------------------------------------------------------------
@@ -263,7 +370,7 @@ bool etcWorld(Canvas& c, int e) {
             p.ell(21, 6, 3, 1.5f, rgb(80, 150, 70));
             break;
         }
-        case 40: building(Pen(c, 80), 80, 80, rgb(150, 140, 130), rgb(120, 70, 50), rgb(90, 60, 40), "STORE"); break;
+        case 40: storeRoom(c); return true;
         case 41: {  // to the dungeon: a stone arch over stairs into the dark
             Pen q(c, 80);
             q.box(6, 12, 68, 64, rgb(110, 105, 115));
@@ -277,34 +384,8 @@ bool etcWorld(Canvas& c, int e) {
             }
             break;
         }
-        case 44: {  // weapon shed, with crossed swords on the wall
-            float h = 80 * c.h / static_cast<float>(c.w);
-            Pen q(c, 80);
-            building(q, 80, h, rgb(140, 100, 70), rgb(80, 80, 90), rgb(70, 50, 40), "WEAPONS");
-            float y = h * 0.8f;
-            q.ln(10, y + 10, 22, y - 4, 2, silver);
-            q.ln(22, y + 10, 10, y - 4, 2, silver);
-            q.rect(9, y + 6, 4, 1.5f, rgb(120, 80, 40));
-            q.rect(19, y + 6, 4, 1.5f, rgb(120, 80, 40));
-            q.ln(60, y + 10, 66, y - 6, 2, rgb(140, 100, 60));     // an axe
-            q.poly({{63, y - 6}, {70, y - 9}, {70, y - 1}}, silver);
-            break;
-        }
-        case 45: {  // apothecary: a chimney and bottles in the windows
-            float h = 80 * c.h / static_cast<float>(c.w);
-            Pen q(c, 80);
-            q.box(56, 6, 8, 20, rgb(120, 110, 110));
-            q.circ(60, 3, 3, rgb(200, 200, 210, 180));
-            building(q, 80, h, rgb(120, 150, 120), rgb(120, 60, 130), rgb(70, 50, 40), "POTIONS");
-            float top = h * 0.38f, wy = top + (h - top) * 0.18f;
-            static const Col bottles[4] = {rgb(220, 40, 60), rgb(60, 110, 230), rgb(80, 200, 60), rgb(250, 150, 30)};
-            for (int i = 0; i < 4; ++i) {
-                float x = (i < 2 ? 80 * 0.18f : 80 * 0.66f) + 2.5f + (i % 2) * 5;
-                q.rect(x, wy + 4, 3, 5, bottles[i]);
-                q.rect(x + 0.8f, wy + 2.5f, 1.4f, 1.6f, rgb(200, 200, 200));
-            }
-            break;
-        }
+        case 44: weaponShed(c); return true;
+        case 45: apothecary(c); return true;
         case 46: {  // lock mark
             Pen q(c, 32);
             q.arc(16, 13, 8, 3, 180, 360, rgb(170, 170, 185));
