@@ -49,8 +49,8 @@ void explosion(Canvas& c, float t, std::uint64_t seed, const Heat& h) {
             else {
                 // smoke: thins into holes as it ages
                 float hole = motion::noise(x / (lump * 0.7f), y / (lump * 0.7f), seed + 7);
-                if (hole < (t - 0.45f) * 1.3f || v < 0.08f) continue;
-                col = v > 0.3f ? h.smoke : h.smokeDark;
+                if (hole < (t - 0.3f) * 1.3f + 0.15f || v < 0.12f) continue;
+                col = v > 0.35f ? h.smoke : h.smokeDark;
             }
             c.set(x, y, col);
         }
