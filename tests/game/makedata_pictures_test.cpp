@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <cstdio>
 #include <string>
@@ -156,6 +157,55 @@ TEST_F(Pictures, TablesOfTilesDecorationsAndHitFramesAreDrawn) {
         const Rectangle& r = game::kFloorTileTable[i];
         EXPECT_EQ(visible(*atlas, ri(r.x), ri(r.y), 16, 16), 256) << "floor tile " << i;
     }
+}
+
+// A picture on a coarse grid: per bin, whether it is mostly covered and the mean colour of
+// its visible pixels.
+struct Bin {
+    bool covered = false;
+    int r = 0, g = 0, b = 0;
+};
+std::vector<Bin> coarse(const Image& img, int x, int y, int w, int h, int n) {
+    std::vector<Bin> bins(static_cast<size_t>(n) * n);
+    for (int by = 0; by < n; ++by)
+        for (int bx = 0; bx < n; ++bx) {
+            int x0 = x + bx * w / n, x1 = x + (bx + 1) * w / n, y0 = y + by * h / n, y1 = y + (by + 1) * h / n;
+            long seen = 0, r = 0, g = 0, b = 0;
+            for (int yy = y0; yy < y1; ++yy)
+                for (int xx = x0; xx < x1; ++xx) {
+                    if (img.alphaAt(xx, yy) < 32) continue;
+                    const std::uint32_t p = img.px(xx, yy);
+                    r += p >> 24;
+                    g += (p >> 16) & 255;
+                    b += (p >> 8) & 255;
+                    ++seen;
+                }
+            Bin& bin = bins[static_cast<size_t>(by) * n + bx];
+            bin.covered = seen * 3 >= std::max(1, (x1 - x0) * (y1 - y0));
+            if (seen) bin = Bin{bin.covered, int(r / seen), int(g / seen), int(b / seen)};
+        }
+    return bins;
+}
+
+// A level scatters floor decorations picked from the whole table: two entries with the same
+// picture would read as one stamp repeated across the dungeon.
+TEST_F(Pictures, NoTwoFloorDecorationsShowTheSamePicture) {
+    const int n = 12;
+    std::vector<std::vector<Bin>> pics;
+    for (int i = 0; i < game::kFloorDecoCount; ++i) {
+        const Rectangle& r = game::kFloorDecoTable[i].rec;
+        pics.push_back(coarse(*atlas, ri(r.x), ri(r.y), ri(r.width), ri(r.height), n));
+    }
+    for (size_t i = 0; i < pics.size(); ++i)
+        for (size_t j = i + 1; j < pics.size(); ++j) {
+            int differ = 0;
+            for (size_t k = 0; k < pics[i].size(); ++k) {
+                const Bin &a = pics[i][k], &b = pics[j][k];
+                differ += a.covered != b.covered ||
+                          (a.covered && std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 90);
+            }
+            EXPECT_GE(differ, n * n / 16) << "floor decorations " << i << " and " << j << " look nearly the same";
+        }
 }
 
 TEST_F(Pictures, NothingIsPaintedOutsideTheTable) {

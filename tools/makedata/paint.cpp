@@ -468,6 +468,23 @@ void burst(Canvas& c, float t, std::uint64_t seed, int count, float cx, float cy
     }
 }
 
+float noise(float x, float y, std::uint64_t seed) {
+    auto at = [seed](int ix, int iy) {
+        std::uint64_t z = seed * 0x9E3779B97F4A7C15ULL + static_cast<std::uint32_t>(ix) * 0xBF58476D1CE4E5B9ULL +
+                          static_cast<std::uint32_t>(iy) * 0x94D049BB133111EBULL;
+        z = (z ^ (z >> 31)) * 0xD6E8FEB86659FD93ULL;
+        z ^= z >> 32;
+        return static_cast<float>(z & 0xFFFFFF) / 16777216.0f;
+    };
+    float fx = std::floor(x), fy = std::floor(y);
+    int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
+    float u = x - fx, v = y - fy;
+    u = u * u * (3 - 2 * u);
+    v = v * v * (3 - 2 * v);
+    float a = at(ix, iy), b = at(ix + 1, iy), c = at(ix, iy + 1), d = at(ix + 1, iy + 1);
+    return a + (b - a) * u + (c - a) * v + (a - b - c + d) * u * v;
+}
+
 void puffs(Canvas& c, float t, std::uint64_t seed, int count, float cx, float cy, float spread, float size, Col col) {
     Rng rng(seed);
     for (int i = 0; i < count; ++i) {

@@ -170,6 +170,8 @@ float easeIn(float t);
 // A radial burst of particles at time t (0..1): they fly out and shrink.
 void burst(Canvas& c, float t, std::uint64_t seed, int count, float cx, float cy, float maxR, float size, Col col,
            Col col2);
+// Smooth value noise in [0, 1): lattice spacing 1 in x and y, different for every seed.
+float noise(float x, float y, std::uint64_t seed);
 // Smoke puffs that rise and fade.
 void puffs(Canvas& c, float t, std::uint64_t seed, int count, float cx, float cy, float spread, float size, Col col);
 }  // namespace motion

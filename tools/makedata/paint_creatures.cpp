@@ -159,7 +159,7 @@ Look lookFor(int strip) {
             L.body = rgb(190, 40, 40); L.rx = 10; L.ry = 10; L.mouth = 2; break;
         case 32:  // ghost
             L.body = rgb(235, 240, 255); L.legs = 0; L.ghost = true; L.pupil = rgb(40, 40, 80); L.eye = rgb(40, 40, 80);
-            L.eyeR = 1.8f; L.rx = 11; L.ry = 10; L.foot = 27; L.mouth = 0; break;
+            L.eyeR = 1.9f; L.rx = 11; L.ry = 10; L.foot = 27; L.mouth = 0; break;
         case 34:  // redantenna
             L.body = rgb(220, 60, 40); L.antenna = true; L.rx = 9.5f; L.ry = 8; L.belly = rgb(250, 170, 140); break;
         case 46:  // yellowdino
@@ -271,11 +271,14 @@ void plantCell(Canvas& c, int k, int n, bool idle) {
 }
 
 void blackdotCell(Canvas& c, int k, int n) {
+    // An ink smudge on a dark floor: a violet sheen along its lit top-left edge keeps it visible.
     Pen p(c, 12);
     motion::Squash q = motion::squash(k, n, 0.18f);
-    p.ell(6, 7, 4.6f * q.sx, 4 * q.sy, rgb(20, 20, 30));
-    p.circ(3 + k % 2, 10.5f, 1, rgb(20, 20, 30));
-    p.circ(9.5f, 9.5f - (k % 3) * 0.3f, 0.9f, rgb(20, 20, 30));
+    Col ink = rgb(24, 20, 34);
+    p.ell(6, 7, 4.6f * q.sx, 4 * q.sy, ink);
+    p.circ(3 + k % 2, 10.5f, 1, ink);
+    p.circ(9.5f, 9.5f - (k % 3) * 0.3f, 0.9f, ink);
+    shadeRim(c, Ramp{ink, ink, rgb(104, 84, 150), rgb(150, 130, 200)});
     p.dot(6.5f, 5.5f, white);
     p.dot(8.3f, 5.5f, white);
 }
@@ -293,14 +296,19 @@ void wormCell(Canvas& c, int k, int n) {
 }
 
 void flyCell(Canvas& c, int k, int n) {
+    // Wings beat between up and down each cell; a metallic body with big red eyes.
     Pen p(c);
-    float f = motion::flap(k, n);
-    p.ell(12, 12 - f * 3, 6, 3, rgb(210, 230, 250, 190), -30 - f * 25);
-    p.ell(19, 12 - f * 3, 6, 3, rgb(190, 210, 240, 190), 30 + f * 25);
-    p.blob(16, 19, 7, 5, rgb(50, 60, 50));
-    p.circ(22, 17, 3.2f, rgb(170, 30, 30));
-    p.circ(23, 16, 1, rgb(250, 120, 120));
-    for (int i = 0; i < 3; ++i) p.ln(13.0f + i * 3, 23, 12.0f + i * 3, 27, 0.8f, black);
+    float f = motion::flap(k, n), hover = motion::wave(k, n, 0.8f);
+    Col wing = rgb(220, 236, 255), wingEdge = rgb(150, 180, 220);
+    p.ell(12, 12 - f * 4 + hover, 6, 2.8f, wingEdge, -30 - f * 30);
+    p.ell(12, 12 - f * 4 + hover, 5, 2, wing, -30 - f * 30);
+    for (int i = 0; i < 3; ++i) p.ln(13.0f + i * 3, 23 + hover, 12.0f + i * 3 - (k % 2), 27, 0.9f, rgb(30, 30, 30));
+    p.blob(16, 19 + hover, 7, 5, rgb(60, 110, 90));
+    p.ell(14, 17 + hover, 3, 1.2f, rgb(150, 220, 190));  // the sheen, lit from the top left
+    p.circ(22, 17 + hover, 3.4f, rgb(200, 40, 40));
+    p.circ(21.2f, 16 + hover, 1.1f, rgb(255, 170, 160));
+    p.ell(20, 12 - f * 4 + hover, 6, 2.8f, wingEdge, 30 + f * 30);
+    p.ell(20, 12 - f * 4 + hover, 5, 2, wing, 30 + f * 30);
 }
 
 void flameHead(Canvas& c, int k, int n) {
@@ -942,6 +950,11 @@ bool stripCreatures(Canvas& c, int strip, int k, int n) {
             P.bob = motion::wave(k, n, 1.5f) + 1.5f;
             P.arm = motion::wave(k, n, 1.2f);
             critter(c, lookFor(32), P);
+            Pen q(c);
+            const Look g = lookFor(32);
+            float gy = g.foot - g.ry - P.bob;
+            q.ell(16 + g.rx * 0.3f, gy + g.ry * 0.4f, 1.6f, 2.2f, rgb(40, 40, 80));  // an "oo" mouth
+            shadeRim(c, Ramp{rgb(170, 190, 230, 215), rgb(235, 240, 255, 215), rgb(255, 255, 255, 215), white}, 1);
             break;
         }
         case 36: balloonCell(c, k); break;

@@ -16,30 +16,92 @@ using motion::kPi;
 constexpr Col kW = rgb(255, 255, 255);
 constexpr Col kG = rgb(190, 190, 190);
 
-// A fireball explosion over 0..1: flash, fireball, smoke.
-void explosion(Canvas& c, float t, std::uint64_t seed, bool white) {
-    float s = c.w / 64.0f, cx = c.w / 2.0f, cy = c.h / 2.0f;
-    float r = (14 + 16 * motion::easeOut(std::min(1.0f, t * 1.5f))) * s;
-    Col outer = white ? rgb(200, 200, 200) : rgb(240, 90, 30), mid = white ? rgb(230, 230, 230) : rgb(250, 170, 40),
-        core = white ? kW : rgb(255, 245, 190), smoke = white ? rgb(170, 170, 170, 220) : rgb(120, 110, 105, 220);
-    Rng rng(seed);
-    if (t < 0.8f) {
-        for (int i = 0; i < 9; ++i) {
-            float a = rng.range(0, 2 * kPi), d = rng.range(0.2f, 0.6f) * r;
-            fillCircle(c, cx + std::cos(a) * d, cy + std::sin(a) * d, r * rng.range(0.35f, 0.55f) * (1 - t * 0.7f), outer);
+// Five bands from the hottest to the coolest, then the smoke they leave.
+struct Heat {
+    Col core, hot, warm, rim, smoke, smokeDark;
+};
+constexpr Heat kFire{rgb(255, 252, 228), rgb(255, 222, 90), rgb(250, 142, 40), rgb(196, 58, 36), rgb(132, 120, 118),
+                     rgb(78, 68, 74)};
+constexpr Heat kWhiteFire{rgb(255, 255, 255), rgb(238, 238, 238), rgb(212, 212, 212), rgb(166, 166, 166),
+                          rgb(150, 150, 150), rgb(104, 104, 104)};
+
+// A pixel explosion over t in 0..1: a white flash with rays, a lumpy fireball whose hot core
+// shrinks into cooler bands, then smoke that breaks up into holes and drifts up. Every pixel
+// takes one colour of the band table, so it reads crisp at the large sizes it is drawn.
+void explosion(Canvas& c, float t, std::uint64_t seed, const Heat& h) {
+    const float w = static_cast<float>(c.w), cx = w / 2, cy = c.h / 2.0f;
+    const float R = w * (0.2f + 0.3f * motion::easeOut(std::min(1.0f, t * 1.6f)));
+    const float lump = std::max(2.0f, w / 8);
+    const float rise = t * t * w * 0.08f;
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x) {
+            float dx = x + 0.5f - cx, dy = y + 0.5f - cy + rise;
+            float d = std::sqrt(dx * dx + dy * dy) / R;
+            float n = motion::noise(x / lump, y / lump, seed + static_cast<std::uint64_t>(t * 4));
+            float v = 1 - d + (n - 0.5f) * 0.55f;  // > 0 inside the cloud
+            if (v <= 0) continue;
+            float heat = (1 - d) * 1.35f + (n - 0.5f) * 0.5f - t * 1.0f;  // cools from the rim inwards
+            Col col;
+            if (heat > 0.95f) col = h.core;
+            else if (heat > 0.62f) col = h.hot;
+            else if (heat > 0.32f) col = h.warm;
+            else if (heat > 0.08f) col = h.rim;
+            else {
+                // smoke: thins into holes as it ages
+                float hole = motion::noise(x / (lump * 0.7f), y / (lump * 0.7f), seed + 7);
+                if (hole < (t - 0.3f) * 1.3f + 0.15f || v < 0.12f) continue;
+                col = v > 0.35f ? h.smoke : h.smokeDark;
+            }
+            c.set(x, y, col);
         }
-        fillCircle(c, cx, cy, r * 0.65f * (1 - t * 0.6f), mid);
-        fillCircle(c, cx, cy, r * 0.4f * (1 - t * 0.8f), core);
+    if (t < 0.3f) {  // the first flash: rays
+        float len = w * 0.42f;
+        for (int i = 0; i < 8; ++i) {
+            float a = (i * 45 + 22.5f) * kPi / 180, l = len * (i % 2 ? 0.65f : 1.0f);
+            line(c, cx + std::cos(a) * R * 0.5f, cy + std::sin(a) * R * 0.5f, cx + std::cos(a) * l, cy + std::sin(a) * l,
+                 std::max(1.0f, w / 40), h.hot);
+        }
+        fillCircle(c, cx, cy, R * 0.45f, h.core);
     }
-    if (t > 0.55f) motion::puffs(c, (t - 0.55f) / 0.45f, seed + 1, 7, cx, cy, r * 0.55f, r * 0.32f, smoke);
-    motion::burst(c, t, seed + 2, 12, cx, cy, r * 1.2f, 2.5f * s, core, outer);
+    // embers flying out, square like the pixels they are made of
+    Rng rng(seed + 3);
+    for (int i = 0; i < 10; ++i) {
+        float a = rng.range(0, 2 * kPi), sp = rng.range(0.7f, 1.2f);
+        float d = (0.25f + 0.6f * motion::easeOut(t) * sp) * w * 0.5f;
+        float sz = std::max(1.0f, w / 32 * (t < 0.6f ? 2 : 1));
+        if (t > 0.9f && i % 2) continue;
+        fillRect(c, cx + std::cos(a) * d - sz / 2, cy + std::sin(a) * d - sz / 2 - rise * 0.5f, sz, sz,
+                 t < 0.5f ? h.hot : h.warm);
+    }
 }
 
-void ringWave(Canvas& c, float t, Col col, float thick = 4) {
-    float s = c.w / 64.0f;
-    float r = (4 + 26 * motion::easeOut(t)) * s;
-    ring(c, c.w / 2.0f, c.h / 2.0f, r, std::max(1.0f, thick * s * (1 - t * 0.7f)), alpha(col, static_cast<int>(255 * (1 - t * 0.6f))));
-    ring(c, c.w / 2.0f, c.h / 2.0f, r * 0.75f, std::max(1.0f, s), alpha(col, static_cast<int>(150 * (1 - t))));
+// A shock ring over t: a bright leading edge with a darker band behind it that breaks into
+// dashes as it spreads and fades.
+void ringWave(Canvas& c, float t, Col col, float thick = 4, std::uint64_t seed = 1) {
+    const float w = static_cast<float>(c.w), cx = w / 2, cy = c.h / 2.0f, s = w / 64;
+    const float r = (5 + 25 * motion::easeOut(t)) * s;
+    const float th = std::max(1.5f, thick * s * (1 - t * 0.6f));
+    Col edge = lighter(col, 0.6f), band = col, trail = darker(col, 0.35f);
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x) {
+            float dx = x + 0.5f - cx, dy = y + 0.5f - cy, d = std::sqrt(dx * dx + dy * dy);
+            float in = r - d;  // 0 at the leading edge, growing inwards
+            if (in < 0 || in > th * 2.2f) continue;
+            float a = std::atan2(dy, dx);
+            float gap = motion::noise(a * 3 + 10, t * 3, seed);
+            if (gap < t * 0.75f - 0.1f) continue;  // the ring breaks up as it fades
+            Col p = in < th * 0.45f ? edge : (in < th ? band : trail);
+            if (in >= th && !bayer(x, y, 0.6f - t * 0.4f)) continue;
+            c.set(x, y, p);
+        }
+}
+
+// A crisp four-pointed glint: a plus sign with a bright centre.
+void glint(Canvas& c, float x, float y, float size, Col col) {
+    float l = std::max(1.0f, size), th = std::max(1.0f, size / 3);
+    fillRect(c, x - l, y - th / 2, 2 * l, th, col);
+    fillRect(c, x - th / 2, y - l, th, 2 * l, col);
+    fillRect(c, x - th / 2, y - th / 2, th, th, pal::white);
 }
 
 void sparkles(Canvas& c, float t, std::uint64_t seed, int count, Col col) {
@@ -48,7 +110,50 @@ void sparkles(Canvas& c, float t, std::uint64_t seed, int count, Col col) {
     for (int i = 0; i < count; ++i) {
         float x = rng.range(6, 58) * s, y = rng.range(6, 58) * s, ph = rng.unit();
         float v = std::fabs(std::sin(2 * kPi * (t + ph)));
-        if (v > 0.2f) star(c, x, y, (3 + 4 * v) * s, 1.3f * s, 4, 0, col);
+        if (v > 0.25f) glint(c, x, y, (1.5f + 3.5f * v) * s, col);
+    }
+}
+
+// Round puffs of smoke lit from the top left, outlined, and eaten by holes as `fade` grows.
+void smokePuffs(Canvas& c, float t, std::uint64_t seed, int count, float cx, float cy, float spread, float size,
+                Col base, float fade) {
+    Canvas layer(c.w, c.h);
+    Rng rng(seed);
+    for (int i = 0; i < count; ++i) {
+        float a = rng.range(0, 2 * kPi), d = spread * (0.25f + 0.75f * motion::easeOut(t)) * rng.range(0.4f, 1.0f);
+        float r = size * rng.range(0.7f, 1.1f) * (0.75f + 0.45f * t);
+        ball(layer, cx + std::cos(a) * d, cy + std::sin(a) * d * 0.8f - t * spread * 0.35f, r, ramp(base));
+    }
+    if (fade > 0) {
+        float cell = std::max(2.0f, c.w / 10.0f);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x)
+                if (motion::noise(x / cell, y / cell, seed + 5) < fade) layer.set(x, y, Col{});
+    }
+    if (c.w >= 24) outline(layer, darker(base, 0.75f));
+    blit(c, layer, 0, 0);
+}
+
+// A flame tongue standing on (x, y), pointing up: rim, body and a hot core.
+void tongue(Canvas& c, float x, float y, float w, float h, float lean, Col rim, Col body, Col core) {
+    fillPolygon(c, {{x - w, y}, {x - w * 0.7f, y - h * 0.45f}, {x + lean, y - h}, {x + w * 0.7f, y - h * 0.4f}, {x + w, y}}, rim);
+    fillPolygon(c, {{x - w * 0.65f, y}, {x + lean * 0.6f, y - h * 0.7f}, {x + w * 0.65f, y}}, body);
+    fillPolygon(c, {{x - w * 0.35f, y}, {x + lean * 0.3f, y - h * 0.38f}, {x + w * 0.35f, y}}, core);
+    fillEllipse(c, x, y, w, w * 0.45f, body);
+}
+
+// A small rune: a few strokes picked from a 3 x 3 grid by the seed.
+void rune(Canvas& c, float x, float y, float size, std::uint64_t seed, Col col) {
+    Rng rng(seed);
+    float th = std::max(1.0f, size / 4);
+    int strokes = 3;
+    int px = rng.irange(0, 2), py = rng.irange(0, 2);
+    for (int i = 0; i < strokes; ++i) {
+        int nx = rng.irange(0, 2), ny = rng.irange(0, 2);
+        if (nx == px && ny == py) nx = 2 - px;
+        line(c, x + (px - 1) * size / 2, y + (py - 1) * size / 2, x + (nx - 1) * size / 2, y + (ny - 1) * size / 2, th, col);
+        px = nx;
+        py = ny;
     }
 }
 
@@ -61,67 +166,6 @@ void flames(Canvas& c, int k, int n, float height, Col a, Col b) {
         p.tri(x - 2.5f, 15, x + 2.5f, 15, x + f * (i % 2 ? 1 : -1), 15 - h, a);
         p.tri(x - 1.2f, 15, x + 1.2f, 15, x, 15 - h * 0.55f, b);
     }
-}
-
-// A polygon turned by `deg` about (cx, cy) and scaled.
-void shapeAt(Canvas& c, const std::vector<V2>& pts, float cx, float cy, float scale, float deg, Col col) {
-    float ca = std::cos(deg * kPi / 180), sa = std::sin(deg * kPi / 180);
-    std::vector<V2> q;
-    for (const V2& p : pts) q.push_back({cx + (p.x * ca - p.y * sa) * scale, cy + (p.x * sa + p.y * ca) * scale});
-    fillPolygon(c, q, col);
-}
-
-void bossDeath(Canvas& c, int strip, int k, int n) {
-    // Each boss comes apart in pieces of its own motif, drawn white and grey (tinted at run time).
-    float t = motion::once(k, n);
-    float s = c.w / 64.0f, cx = c.w / 2.0f, cy = c.h / 2.0f;
-    Rng rng(seedOf(62, strip));
-    float flash = std::max(0.0f, 1 - t * 4);
-    if (flash > 0) fillCircle(c, cx, cy, (10 + 14 * (1 - flash)) * s, alpha(kW, static_cast<int>(255 * flash)));
-    const int pieces = 10;
-    for (int i = 0; i < pieces; ++i) {
-        float a = (i * 360.0f / pieces + rng.range(-15, 15)) * kPi / 180, sp = rng.range(0.6f, 1.0f);
-        float d = (6 + 20 * motion::easeOut(t) * sp) * s;
-        float x = cx + std::cos(a) * d, y = cy + std::sin(a) * d;
-        float sc = 1.7f * s * (1 - 0.5f * t) * rng.range(0.8f, 1.2f);
-        float rot = rng.range(0, 360) + t * rng.range(200, 500);
-        Col col = i % 2 ? kW : kG;
-        switch (strip) {
-            case 189:  // iceman: ice shards
-                shapeAt(c, {{0, -7}, {2.5f, 0}, {0, 7}, {-2.5f, 0}}, x, y, sc, rot, col);
-                break;
-            case 190:  // mr frisbee: discs
-                fillEllipse(c, x, y, 6 * sc, 2.5f * sc, col, rot);
-                break;
-            case 191:  // spinna: wedges of the top
-                shapeAt(c, {{-5, -3}, {5, -3}, {0, 6}}, x, y, sc, rot, col);
-                break;
-            case 192:  // spzman: stars
-                star(c, x, y, 5 * sc, 2 * sc, 5, rot, col);
-                break;
-            case 193:  // pyro pig: flames rising
-                y -= t * 14 * s;
-                shapeAt(c, {{-3.5f, 3}, {3.5f, 3}, {0, -7}}, x, y, sc, 0, col);
-                break;
-            case 194:  // zombo: slime drops falling
-                y += t * 10 * s;
-                fillCircle(c, x, y, 3.5f * sc, col);
-                fillTriangle(c, {x - 2.5f * sc, y}, {x + 2.5f * sc, y}, {x, y - 6 * sc}, col);
-                break;
-            case 195:  // batty: little bats
-                shapeAt(c, {{-7, -2}, {-3, 0}, {0, -2}, {3, 0}, {7, -2}, {4, 3}, {0, 1}, {-4, 3}}, x, y, sc, rot * 0.1f, col);
-                break;
-            case 196:  // mushee: spores and cap pieces
-                fillCircle(c, x, y, 2.5f * sc, col);
-                fillCircle(c, x + 4 * sc, y - 3 * sc, 1.5f * sc, kG);
-                break;
-            default:  // rollo: shell plates
-                shapeAt(c, {{-5, -2}, {5, -2}, {4, 3}, {-4, 3}}, x, y, sc, rot, col);
-                break;
-        }
-    }
-    if (strip == 194) fillEllipse(c, cx, cy + 20 * s, (6 + 16 * t) * s, (2 + 3 * t) * s, kG);  // the puddle
-    if (t > 0.5f) motion::puffs(c, (t - 0.5f) * 2, seedOf(62, strip, 1), 4, cx, cy, 12 * s, 6 * s, alpha(kG, 160));
 }
 
 }  // namespace
@@ -183,10 +227,10 @@ bool stripEffects(Canvas& c, int strip, int k, int n) {
             p.ring(32, 32, 14 + ph * 4, 2, rgb(255, 240, 150, 230));
             break;
         }
-        case 57: explosion(c, t, seedOf(64, 57), false); break;
-        case 106: explosion(c, t, seedOf(64, 106), true); break;
+        case 57: explosion(c, t, seedOf(64, 57), kFire); break;
+        case 106: explosion(c, t, seedOf(64, 106), kWhiteFire); break;
         case 104: {  // chicken explosion: feathers
-            explosion(c, t, seedOf(64, 104), false);
+            explosion(c, t, seedOf(64, 104), kFire);
             Rng rng(seedOf(65, 0));
             for (int i = 0; i < 8; ++i) {
                 float a = rng.range(0, 2 * kPi), d = (6 + 24 * t) * s;
@@ -194,9 +238,32 @@ bool stripEffects(Canvas& c, int strip, int k, int n) {
             }
             break;
         }
-        case 95: {  // beetroot explosion: splashes in grey
-            motion::burst(c, t, seedOf(66, 0), 18, cx, cy, 28 * s, 5 * s, kW, kG);
-            fillCircle(c, cx, cy, (12 - 6 * t) * s, kW);
+        case 95: {  // beetroot explosion: a juicy splash, drops flung out in arcs (tinted red)
+            Rng rng(seedOf(66, 0));
+            float core = (13 - 9 * t) * s;
+            if (core > 1) {
+                Canvas blobL(c.w, c.h);
+                fillCircle(blobL, cx, cy, core, rgb(200, 200, 200));
+                for (int i = 0; i < 5; ++i) {
+                    float a = i * 72 * kPi / 180 + 0.3f;
+                    fillCircle(blobL, cx + std::cos(a) * core * 0.8f, cy + std::sin(a) * core * 0.8f, core * 0.55f, rgb(200, 200, 200));
+                }
+                fillCircle(blobL, cx - core * 0.3f, cy - core * 0.3f, core * 0.35f, kW);
+                blit(c, blobL, 0, 0);
+            }
+            for (int i = 0; i < 16; ++i) {
+                float a = rng.range(0, 2 * kPi), sp = rng.range(0.5f, 1.0f), sz = rng.range(2.0f, 4.5f) * s;
+                float d = (6 + 24 * motion::easeOut(t) * sp) * s, drop = t * t * 10 * s;
+                float x = cx + std::cos(a) * d, y = cy + std::sin(a) * d + drop;
+                if (t < 0.8f) {
+                    float tx = x - std::cos(a) * sz * 1.8f, ty = y - std::sin(a) * sz * 1.8f - drop * 0.3f;
+                    line(c, tx, ty, x, y, sz * (1 - t * 0.5f), kG);
+                    fillCircle(c, x, y, sz * 0.6f, kW);
+                } else {
+                    fillEllipse(c, x, y, sz * 0.9f, sz * 0.5f, kG);  // landed
+                }
+            }
+            outline(c, rgb(60, 60, 60));
             break;
         }
         case 99: {  // shockwave: an electric ring spreading over water
@@ -210,9 +277,9 @@ bool stripEffects(Canvas& c, int strip, int k, int n) {
             }
             break;
         }
-        case 82: {  // frog exit: a puff of green smoke
-            motion::puffs(c, t, seedOf(67, 0), 7, cx, cy + 4 * s, 16 * s, 11 * s, rgb(150, 220, 130, 230));
-            motion::puffs(c, t, seedOf(67, 1), 4, cx, cy, 10 * s, 7 * s, rgb(210, 250, 200, 230));
+        case 82: {  // frog exit: a pop of green smoke that thins away
+            smokePuffs(c, t, seedOf(67, 0), 8, cx, cy + 4 * s, 14 * s, 9 * s, rgb(150, 215, 120), std::max(0.0f, t - 0.35f) * 1.1f);
+            if (k == 0) glint(c, cx, cy, 8 * s, rgb(230, 255, 210));
             break;
         }
         case 87: {  // bear trap snapping shut: two toothed jaws swinging together
@@ -238,63 +305,117 @@ bool stripEffects(Canvas& c, int strip, int k, int n) {
             }
             break;
         }
-        case 108: {  // summoning an item: sparkles swirling in to a flash
-            Pen q(c, 32);
+        case 108: {  // summoning an item: glints swirl in on a shrinking ring, then a flash
             for (int i = 0; i < 6; ++i) {
-                float a = (i * 60 + t * 180) * kPi / 180, d = 13 - 9 * t;
-                q.star(16 + std::cos(a) * d, 16 + std::sin(a) * d, 3.5f, 1.2f, 4, 0, rgb(255, 240, 150));
+                float a = (i * 60 + t * 200) * kPi / 180, d = (13 - 10 * t) * s * 2;
+                glint(c, cx + std::cos(a) * d, cy + std::sin(a) * d, (2 + (i % 2)) * s * 2 * (1 - t * 0.4f), rgb(255, 240, 150));
             }
-            q.star(16, 16, 3 + 7 * t, 1 + 2 * t, 4, 45 * t, rgb(255, 255, 220));
+            if (t < 0.8f) ring(c, cx, cy, (14 - 10 * t) * s * 2, std::max(1.0f, s * 2), rgb(255, 250, 200, 200));
+            if (t > 0.5f) glint(c, cx, cy, (t - 0.5f) * 2 * 9 * s * 2, rgb(255, 255, 230));
             break;
         }
-        case 178: {  // frying-pan shock: a jagged ring
-            float r = (4 + 12 * t) * s * 2;
+        case 178: {  // frying-pan shock (tinted): a clang star with a jagged ring round it
+            float r = (5 + 10 * motion::easeOut(t)) * s * 2;
+            for (int i = 0; i < 8; ++i) {
+                float a = (i * 45 + 22.5f) * kPi / 180, l = r * (i % 2 ? 0.55f : 0.85f) * (1 - t * 0.3f), wd = 1.6f * s * 2;
+                float ca = std::cos(a), sa = std::sin(a);
+                fillTriangle(c, {cx - sa * wd, cy + ca * wd}, {cx + sa * wd, cy - ca * wd}, {cx + ca * l, cy + sa * l}, i % 2 ? kG : kW);
+            }
             for (int i = 0; i < 12; ++i) {
                 float a0 = i * 30 * kPi / 180, a1 = (i + 1) * 30 * kPi / 180;
-                float r0 = r * (i % 2 ? 0.8f : 1.0f), r1 = r * (i % 2 ? 1.0f : 0.8f);
+                float r0 = r * (i % 2 ? 0.82f : 1.0f), r1 = r * (i % 2 ? 1.0f : 0.82f);
+                if (t > 0.5f && i % 3 == 0) continue;  // breaks up at the end
                 line(c, cx + std::cos(a0) * r0, cy + std::sin(a0) * r0, cx + std::cos(a1) * r1, cy + std::sin(a1) * r1,
-                     std::max(1.0f, 1.5f * s * 2 * (1 - t)), kW);
+                     std::max(1.0f, 1.5f * s * 2 * (1 - t * 0.6f)), kW);
             }
+            if (t < 0.5f) fillCircle(c, cx, cy, 4 * s * 2 * (1 - 2 * t), kW);
             break;
         }
-        case 179: {  // end puff of a shot (tinted): a puff that spreads into four
-            motion::puffs(c, t, seedOf(69, 1), 5, cx, cy, 10 * s, (7 + 3 * t) * s, alpha(kG, 230));
-            motion::burst(c, t, seedOf(69, 0), 8, cx, cy, 22 * s, 4 * s, kW, kG);
-            fillCircle(c, cx, cy, (9 - 5 * t) * s, alpha(kW, 220));
+        case 179: {  // end puff of a shot (tinted in 8 colours): a pop, a ring, then puffs that thin out
+            if (k == 0) {
+                fillCircle(c, cx, cy, 11 * s, kG);
+                fillCircle(c, cx - 2 * s, cy - 2 * s, 8 * s, kW);
+                for (int i = 0; i < 4; ++i) {
+                    float a = (i * 90 + 45) * kPi / 180;
+                    glint(c, cx + std::cos(a) * 17 * s, cy + std::sin(a) * 17 * s, 4 * s, kW);
+                }
+                outline(c, rgb(70, 70, 70));
+            } else {
+                ringWave(c, 0.35f + t * 0.6f, rgb(210, 210, 210), 3, seedOf(69, 2));
+                smokePuffs(c, t, seedOf(69, 1), 6, cx, cy, 14 * s, (9 - 2 * t) * s, rgb(225, 225, 225),
+                           std::max(0.0f, t - 0.3f) * 0.9f);
+            }
             break;
         }
         case 180: ringWave(c, t, kW, 6); sparkles(c, t, seedOf(70, 0), 5, kW); break;  // switch
-        case 181: {  // weapon crate opening (tinted orange): rays
+        case 181: {  // weapon crate opening (tinted orange): rays turning out of a flash, embers and glints
+            float len = (14 + 16 * motion::easeOut(t)) * s;
             for (int i = 0; i < 12; ++i) {
-                float a = (i * 30 + t * 30) * kPi / 180, r0 = 6 * s, r1 = (10 + 20 * t) * s;
-                line(c, cx + std::cos(a) * r0, cy + std::sin(a) * r0, cx + std::cos(a) * r1, cy + std::sin(a) * r1, 2.5f * s, i % 2 ? kW : kG);
+                float a = (i * 30 + t * 40) * kPi / 180, l = len * (i % 2 ? 0.6f : 1.0f), wd = (i % 2 ? 2.0f : 3.5f) * s * (1 - t * 0.5f);
+                float ca = std::cos(a), sa = std::sin(a);
+                fillTriangle(c, {cx - sa * wd, cy + ca * wd}, {cx + sa * wd, cy - ca * wd}, {cx + ca * l, cy + sa * l}, i % 2 ? kG : kW);
             }
+            fillCircle(c, cx, cy, (10 - 6 * t) * s, kW);
+            motion::burst(c, t, seedOf(69, 5), 10, cx, cy, 30 * s, 1.8f * s, kW, kG);
+            sparkles(c, t, seedOf(69, 6), 4, kW);
             break;
         }
-        case 186: {  // reading a scroll (tinted): rising glyph squares
-            Rng rng(seedOf(71, 0));
-            for (int i = 0; i < 10; ++i) {
-                float x = rng.range(10, 54) * s, y = (58 - (rng.range(0, 20) + 40 * t)) * s;
-                fillRect(c, x, y, 5 * s, 5 * s, i % 2 ? kW : kG);
+        case 186: {  // reading a scroll (tinted): a magic circle opens, runes spiral up out of it
+            float open = motion::easeOut(std::min(1.0f, t * 2.2f)), fade = std::max(0.0f, t * 1.6f - 0.6f);
+            if (fade < 1) {
+                float r = (8 + 16 * open) * s;
+                for (int q = 0; q < 2; ++q) {
+                    float rr = r * (q ? 0.72f : 1.0f);
+                    for (int y = 0; y < c.h; ++y)
+                        for (int x = 0; x < c.w; ++x) {
+                            float dx = (x + 0.5f - cx) / rr, dy = (y + 0.5f - cy - 10 * s) / (rr * 0.5f);
+                            float d = std::sqrt(dx * dx + dy * dy);
+                            if (std::fabs(d - 1) * rr < std::max(1.0f, 1.2f * s) && bayer(x, y, 1 - fade)) c.set(x, y, q ? kG : kW);
+                        }
+                }
             }
-            ring(c, cx, cy, (10 + 18 * t) * s, 1.5f * s, alpha(kW, static_cast<int>(255 * (1 - t))));
+            for (int i = 0; i < 8; ++i) {
+                float tt = t * 1.3f - i * 0.06f;
+                if (tt < 0 || tt > 1) continue;
+                float a = (i * 45 + tt * 220) * kPi / 180, rr = (20 - 8 * tt) * s;
+                float x = cx + std::cos(a) * rr, y = cy + 10 * s + std::sin(a) * rr * 0.5f - tt * 40 * s;
+                rune(c, x, y, 6 * s, seedOf(71, i), i % 2 ? kW : kG);
+            }
+            if (t < 0.4f) glint(c, cx, cy + 10 * s, (3 + 8 * (0.4f - t)) * s, kW);
             break;
         }
-        case 188: {  // drinking a potion (tinted): bubbles rising
+        case 188: {  // drinking a potion (tinted): bubbles with highlights rise, wobble and pop
             Rng rng(seedOf(72, 0));
-            for (int i = 0; i < 12; ++i) {
-                float x = rng.range(12, 52) * s, y = (60 - std::fmod(rng.range(0, 30) + 50 * t, 56.0f)) * s;
-                ring(c, x, y, rng.range(3, 6) * s, std::max(1.5f, 1.5f * s), kW);
+            for (int i = 0; i < 11; ++i) {
+                float x0 = rng.range(14, 50), sp = rng.range(0.6f, 1.0f), r = rng.range(2.5f, 5.5f), ph0 = rng.unit();
+                float life = std::fmod(ph0 + t * sp, 1.0f);
+                float x = (x0 + std::sin((life + ph0) * 2 * kPi) * 3) * s, y = (58 - 50 * life) * s;
+                if (life > 0.85f) {  // popping
+                    for (int q = 0; q < 4; ++q) {
+                        float a = (q * 90 + 45) * kPi / 180;
+                        fillRect(c, x + std::cos(a) * r * s, y + std::sin(a) * r * s, std::max(1.0f, s), std::max(1.0f, s), kW);
+                    }
+                    continue;
+                }
+                ring(c, x, y, r * s, std::max(1.0f, 1.2f * s), kW);
+                fillCircle(c, x, y, r * s - std::max(1.0f, 1.2f * s), rgb(150, 150, 150, 120));
+                fillRect(c, x - r * s * 0.45f, y - r * s * 0.5f, std::max(1.0f, s * 1.4f), std::max(1.0f, s * 1.4f), kW);
             }
             break;
         }
-        case 202: {  // ring of fire
-            float r = (6 + 24 * t) * s;
-            for (int i = 0; i < 16; ++i) {
-                float a = (i * 22.5f) * kPi / 180, x = cx + std::cos(a) * r, y = cy + std::sin(a) * r;
-                fillTriangle(c, {x - 3 * s, y + 3 * s}, {x + 3 * s, y + 3 * s}, {x, y - (6 + 3 * (i % 2)) * s}, rgb(250, 100, 30));
-                fillCircle(c, x, y + 1.5f * s, 1.8f * s, rgb(255, 220, 80));
-            }
+        case 202: {  // ring of fire: flame tongues standing round a spreading ring, flickering
+            float r = (6 + 22 * motion::easeOut(t)) * s;
+            const int nT = 18;
+            for (int pass = 0; pass < 2; ++pass)  // the far half first, so the near tongues overlap it
+                for (int i = 0; i < nT; ++i) {
+                    float a = (i * 360.0f / nT) * kPi / 180;
+                    float y = cy + std::sin(a) * r * 0.8f;
+                    if ((pass == 0) != (std::sin(a) < 0)) continue;
+                    float x = cx + std::cos(a) * r;
+                    float fl = motion::noise(i * 1.7f, k * 0.9f, seedOf(73, 9));
+                    float hgt = (7 + 7 * fl) * s * (1 - t * 0.35f), wd = (2.6f + 0.8f * fl) * s;
+                    tongue(c, x, y + 3 * s, wd, hgt, (fl - 0.5f) * 3 * s, rgb(200, 50, 30), rgb(250, 140, 40), rgb(255, 230, 110));
+                }
             break;
         }
         case 203: {  // sludge geyser
@@ -311,7 +432,7 @@ bool stripEffects(Canvas& c, int strip, int k, int n) {
             break;
         }
         case 189: case 190: case 191: case 192: case 193: case 194: case 195: case 196: case 197:
-            bossDeath(c, strip, k, n);
+            bossDeathCell(c, strip, k, n);
             break;
         case 109: {  // the iceman changing: frost swirl
             for (int i = 0; i < 10; ++i) {

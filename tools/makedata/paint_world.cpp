@@ -25,32 +25,6 @@ void crate(const Pen& p, Col wood, Col band, bool cross) {
     for (int i = 0; i < 4; ++i) p.circ(i % 2 ? 26.5f : 5.5f, i < 2 ? 5.5f : 26.5f, 1.2f, silver);
 }
 
-// A stone building front used by the bigger camp buildings.
-void building(const Pen& p, float w, float h, Col wall, Col roof, Col door, const char* sign) {
-    float top = h * 0.38f;
-    p.poly({{2, top + 2}, {w / 2, 3}, {w - 2, top + 2}}, roof);
-    p.poly({{2, top + 2}, {w / 2, 3}, {w / 2, 8}, {8, top + 2}}, lighter(roof, 0.2f));
-    p.box(8, top, w - 16, h - top - 4, wall);
-    ditherShade(p.c, 8 * p.s, top * p.s, (w - 16) * p.s, h * 0.12f * p.s, darker(wall, 0.5f), 0.5f);  // the eaves' shadow
-    for (int r = 0; r < 6; ++r)
-        for (int q = 0; q < 5; ++q) {
-            float bx = 10 + q * (w - 20) / 5 + (r % 2) * 4, by = top + 4 + r * (h - top - 10) / 6;
-            p.rect(bx, by, (w - 20) / 5 - 2, 1, darker(wall, 0.25f));
-        }
-    float dw = w * 0.22f;
-    p.rrect(w / 2 - dw / 2, h - 4 - h * 0.3f, dw, h * 0.3f, dw * 0.4f, door);
-    p.circ(w / 2 + dw * 0.25f, h - 4 - h * 0.14f, 1.5f, gold);
-    p.box(w * 0.18f, top + (h - top) * 0.18f, w * 0.16f, w * 0.14f, rgb(250, 220, 120));
-    p.box(w * 0.66f, top + (h - top) * 0.18f, w * 0.16f, w * 0.14f, rgb(250, 220, 120));
-    if (sign && *sign) {
-        int scale = std::max(1, static_cast<int>(p.s * 1.2f));
-        int tw = textWidth(sign, scale);
-        float sx = w / 2 * p.s - tw / 2.0f - 3, sy = top * p.s - 8.0f * scale - 4;
-        fillRect(p.c, sx, sy, tw + 6.0f, 7.0f * scale + 6, rgb(120, 80, 40));
-        text(p.c, static_cast<int>(sx + 3), static_cast<int>(sy + 3), sign, rgb(250, 240, 210), scale);
-    }
-}
-
 void tree(const Pen& p, int seed) {
     Rng rng(seedOf(81, seed));
     p.rect(13, 18, 6, 12, rgb(110, 70, 40));
@@ -65,6 +39,254 @@ void tileNoise(Canvas& c, Rng& rng, Col base, float var) {
             float v = rng.range(-var, var);
             c.set(x, y, v >= 0 ? lighter(base, v) : darker(base, -v));
         }
+}
+
+// The second half of the floor decorations: thirteen more things lying about, so that no two
+// entries of the table show the same picture.
+void floorDecoMore(const Pen& p, Rng& rng, int i) {
+    switch (i) {
+        case 13: {  // a broken pot: curved shards round its base
+            p.ell(32, 40, 10, 5, rgb(200, 120, 80));
+            p.ell(32, 38, 7, 3, rgb(110, 60, 40));
+            for (int q = 0; q < 5; ++q) {
+                float a = q * 72 * kPi / 180 + 0.4f, x = 32 + std::cos(a) * 17, y = 38 + std::sin(a) * 11;
+                p.poly({{x - 4, y - 2}, {x + 3, y - 4}, {x + 5, y + 1}, {x - 2, y + 3}}, q % 2 ? rgb(215, 140, 95) : rgb(190, 110, 75));
+            }
+            p.arc(32, 40, 10, 1.5f, 200, 340, rgb(240, 180, 130));
+            break;
+        }
+        case 14: {  // a dented round shield
+            p.circ(32, 32, 16, rgb(170, 120, 75));
+            p.ring(32, 32, 16, 3, rgb(190, 190, 200));
+            p.rect(30, 17, 4, 30, rgb(150, 100, 60));
+            p.ball(32, 32, 4.5f, rgb(210, 210, 220));
+            p.ln(22, 24, 27, 29, 1.2f, rgb(90, 60, 40));
+            break;
+        }
+        case 15: {  // a round drain with bars
+            p.circ(32, 32, 14, rgb(150, 150, 160));
+            p.circ(32, 32, 10.5f, rgb(30, 28, 34));
+            for (int q = 0; q < 4; ++q) p.rect(24.0f + q * 4.5f, 22, 2, 20, rgb(170, 170, 180));
+            p.dot(27, 34, rgb(250, 220, 90));
+            p.dot(30, 34, rgb(250, 220, 90));
+            break;
+        }
+        case 16: {  // a snapped spear and spilt arrows
+            p.ln(14, 44, 40, 22, 2.5f, rgb(170, 120, 70));
+            p.tri(40, 18, 46, 18, 42, 26, rgb(210, 210, 220));
+            for (int q = 0; q < 3; ++q) {
+                float y = 34.0f + q * 5;
+                p.ln(24, y, 48, y - 4, 1.3f, rgb(190, 150, 100));
+                p.tri(48, y - 6, 52, y - 4.5f, 48, y - 2, rgb(210, 210, 220));
+                p.tri(24, y - 1.5f, 21, y - 2, 22, y + 1.5f, rgb(230, 90, 80));
+            }
+            break;
+        }
+        case 17: {  // chalk marks: a ring round an arrow, and a tally of days
+            p.ring(26, 30, 12, 1.5f, rgb(235, 235, 240));
+            p.ln(18, 30, 33, 30, 1.5f, rgb(235, 235, 240));
+            p.tri(33, 26.5f, 38, 30, 33, 33.5f, rgb(235, 235, 240));
+            for (int q = 0; q < 4; ++q) p.ln(40.0f + q * 3, 40, 40.0f + q * 3, 48, 1.2f, rgb(225, 225, 230));
+            p.ln(38, 47, 51, 41, 1.2f, rgb(225, 225, 230));
+            break;
+        }
+        case 18: {  // tufts of weeds pushing through the floor
+            for (int q = 0; q < 4; ++q) {
+                float x = rng.range(20, 44), y = rng.range(34, 46);
+                for (int b = -2; b <= 2; ++b) p.ln(x, y, x + b * 2.5f, y - 8 - (b == 0 ? 4 : 0), 1.5f, hsv(rng.range(80, 130), 0.55f, 0.85f));
+            }
+            break;
+        }
+        case 19: {  // a slumped sack, spilling grain
+            p.blob(30, 34, 13, 11, rgb(210, 180, 130));
+            p.ell(30, 23, 4, 2.5f, rgb(170, 140, 95));
+            p.rect(28, 19, 4, 3, rgb(160, 120, 80));
+            for (int q = 0; q < 9; ++q) p.dot(rng.range(38, 50), rng.range(38, 46), rgb(240, 220, 150));
+            break;
+        }
+        case 20: {  // a chain with an open shackle
+            for (int q = 0; q < 6; ++q) p.ring(16.0f + q * 5.5f, 36.0f - q * 1.5f, 3, 1.2f, rgb(190, 190, 200));
+            p.arc(50, 25, 6, 2.2f, 150, 420, rgb(200, 200, 210));
+            break;
+        }
+        case 21: {  // a wooden trapdoor with an iron ring
+            p.box(16, 16, 32, 32, rgb(170, 115, 65));
+            for (int q = 1; q < 4; ++q) p.rect(16, 16.0f + q * 8, 32, 1, rgb(110, 70, 40));
+            p.rect(18, 20, 28, 3, rgb(150, 150, 160));
+            p.rect(18, 41, 28, 3, rgb(150, 150, 160));
+            p.ring(32, 32, 4, 1.4f, rgb(200, 200, 210));
+            break;
+        }
+        case 22: {  // a ribcage
+            p.rect(20, 30, 26, 3, rgb(235, 230, 215));
+            for (int q = 0; q < 4; ++q) {
+                p.arc(24.0f + q * 6, 31, 8, 2, 200, 340, rgb(235, 230, 215));
+                p.arc(24.0f + q * 6, 32, 8, 2, 20, 160, rgb(225, 220, 205));
+            }
+            p.ball(16, 31, 4, rgb(235, 230, 215));
+            break;
+        }
+        case 23: {  // crystals growing out of a crack
+            p.ln(14, 44, 50, 40, 1.5f, rgb(40, 36, 44));
+            for (int q = 0; q < 4; ++q) {
+                float x = 22.0f + q * 7, h = 10.0f + (q % 2) * 6 + q;
+                Col cc = hsv(190.0f + q * 25, 0.5f, 1.0f);
+                p.poly({{x - 3, 43}, {x - 2.5f, 43 - h}, {x, 40 - h - 3}, {x + 2.5f, 43 - h}, {x + 3, 43}}, cc);
+                p.rect(x - 2, 42 - h, 1.2f, h - 2, lighter(cc, 0.6f));
+            }
+            break;
+        }
+        case 24: {  // a stack of old books
+            static const Col covers[3] = {rgb(200, 70, 70), rgb(80, 130, 200), rgb(120, 170, 90)};
+            for (int q = 0; q < 3; ++q) {
+                float y = 42.0f - q * 7, x = 18.0f + (q % 2) * 4;
+                p.box(x, y, 26, 6, covers[q]);
+                p.rect(x + 2, y + 1.5f, 22, 2, rgb(245, 235, 210));
+            }
+            break;
+        }
+        default: {  // a dented helmet
+            p.arc(32, 38, 14, 14, 180, 360, rgb(190, 190, 200));
+            p.rect(17, 37, 30, 4, rgb(160, 160, 172));
+            p.rect(30, 24, 4, 16, rgb(150, 150, 160));
+            p.ln(38, 27, 42, 31, 1.2f, rgb(90, 90, 100));
+            p.tri(32, 22, 36, 14, 34, 24, rgb(220, 70, 70));
+            break;
+        }
+    }
+}
+
+// Lines over the opaque pixels of a layer only (shingle rows, plank seams), in design units.
+void seams(const Pen& p, float x, float y, float w, float h, Col col) {
+    ditherShade(p.c, (x + p.ox) * p.s, (y + p.oy) * p.s, w * p.s, std::max(h * p.s, 1.0f), col, 1.0f);
+}
+
+// A roof drawn on its own layer: rows of shingles or straw, lit on the left half.
+void roof(Canvas& c, float design, const std::vector<V2>& pts, Col base, float rowH, bool straw) {
+    Canvas L(c.w, c.h);
+    Pen q(L, design);
+    q.poly(pts, base);
+    float top = 1e9f, bot = -1e9f, left = 1e9f, right = -1e9f;
+    for (const V2& v : pts) {
+        top = std::min(top, v.y);
+        bot = std::max(bot, v.y);
+        left = std::min(left, v.x);
+        right = std::max(right, v.x);
+    }
+    float mid = (left + right) / 2;
+    ditherShade(L, mid * q.s, 0, (right - mid) * q.s, static_cast<float>(L.h), darker(base, 0.25f), 0.5f);  // the shaded half
+    for (float y = top + rowH; y < bot; y += rowH) {
+        seams(q, left, y, right - left, 0.8f, darker(base, 0.4f));
+        if (!straw)
+            for (float x = left + (static_cast<int>((y - top) / rowH) % 2) * rowH; x < right; x += rowH * 2)
+                seams(q, x, y - rowH, 0.7f, rowH, darker(base, 0.3f));
+        else
+            for (float x = left; x < right; x += rowH * 0.7f) seams(q, x, y - rowH * 0.6f, 0.5f, rowH * 0.6f, lighter(base, 0.25f));
+    }
+    outline(L);
+    blit(c, L, 0, 0);
+}
+
+void signBoard(Canvas& c, float cxPx, float yPx, const char* sign, Col board, Col ink, float scaleF) {
+    int scale = std::max(1, static_cast<int>(scaleF));
+    int tw = textWidth(sign, scale);
+    float x = cxPx - tw / 2.0f - 4, w = tw + 8.0f, h = 7.0f * scale + 8;
+    fillRect(c, x, yPx, w, h, darker(board, 0.45f));
+    fillRect(c, x + 1, yPx + 1, w - 2, h - 2, board);
+    fillRect(c, x + 1, yPx + 1, w - 2, 1, lighter(board, 0.3f));
+    text(c, static_cast<int>(x + 4), static_cast<int>(yPx + 4), sign, ink, scale);
+}
+
+// The store room: a wide plank barn with a shingled roof, big braced double doors and stock
+// piled by the door.
+void storeRoom(Canvas& c) {
+    Pen p(c, 80);
+    Col plank = rgb(176, 120, 70), beam = rgb(110, 70, 40);
+    roof(c, 80, {{2, 30}, {14, 8}, {66, 8}, {78, 30}}, rgb(150, 74, 56), 4, false);
+    p.box(6, 30, 68, 44, plank);
+    for (int q = 0; q < 11; ++q) p.rect(7.0f + q * 6.2f, 31, 0.8f, 42, darker(plank, 0.3f));
+    ditherShade(c, 6 * p.s, 30 * p.s, 68 * p.s, 5 * p.s, darker(plank, 0.5f), 0.5f);  // the eaves' shadow
+    p.rect(6, 30, 68, 2, beam);
+    p.rect(6, 30, 2, 44, beam);
+    p.rect(72, 30, 2, 44, beam);
+    p.box(27, 44, 26, 30, rgb(130, 82, 46));
+    p.rect(39.5f, 44, 1, 30, beam);
+    p.ln(28, 45, 39, 73, 1.6f, beam);
+    p.ln(39, 45, 28, 73, 1.6f, beam);
+    p.ln(41, 45, 52, 73, 1.6f, beam);
+    p.ln(52, 45, 41, 73, 1.6f, beam);
+    p.box(9, 60, 13, 13, rgb(190, 140, 80));  // a crate and a barrel by the door
+    p.ln(10, 61, 21, 72, 1, beam);
+    p.ell(64, 66, 6, 8, rgb(150, 95, 55));
+    p.rect(58, 62, 12, 1.2f, rgb(120, 120, 130));
+    p.rect(58, 69, 12, 1.2f, rgb(120, 120, 130));
+    p.box(12, 36, 10, 8, rgb(250, 220, 120));
+    p.box(58, 36, 10, 8, rgb(250, 220, 120));
+    finish(c);
+    signBoard(c, 40 * p.s, 20 * p.s, "STORE", rgb(120, 80, 45), rgb(250, 240, 210), p.s * 1.2f);
+}
+
+// The weapon shed: timber frame over plaster, a slate lean-to roof, an open rack of blades and
+// an anvil out front.
+void weaponShed(Canvas& c) {
+    float h = 80 * c.h / static_cast<float>(c.w);
+    Pen p(c, 80);
+    Col plaster = rgb(214, 200, 176), timber = rgb(92, 60, 38);
+    roof(c, 80, {{0, 34}, {4, 16}, {76, 6}, {80, 24}}, rgb(96, 100, 118), 3.5f, false);
+    p.box(5, 26, 70, h - 30, plaster);
+    for (float x : {5.0f, 27.0f, 52.0f, 72.0f}) p.rect(x, 26, 3, h - 30, timber);
+    p.rect(5, 26, 70, 3, timber);
+    p.rect(5, 48, 22, 2.5f, timber);
+    p.ln(8, 50, 25, 66, 2.5f, timber);
+    p.rect(30, 40, 22, h - 44, rgb(44, 34, 36));  // the open front
+    for (int q = 0; q < 3; ++q) {
+        float x = 34.0f + q * 7;
+        p.ln(x, 70, x, 46, 1.6f, rgb(210, 214, 226));
+        p.rect(x - 2, 64, 4, 1.5f, rgb(190, 150, 60));
+    }
+    p.ln(56, 52, 66, 44, 2, rgb(150, 105, 60));  // an axe on the wall
+    p.poly({{63, 42}, {70, 40}, {69, 48}}, rgb(200, 204, 214));
+    p.box(8, h - 14, 14, 5, rgb(80, 80, 92));   // the anvil
+    p.rect(11, h - 9, 8, 5, rgb(70, 70, 82));
+    p.tri(22, h - 14, 26, h - 13, 22, h - 10, rgb(80, 80, 92));
+    finish(c);
+    signBoard(c, 40 * p.s, 30 * p.s, "WEAPONS", rgb(150, 110, 60), rgb(30, 22, 20), p.s * 1.1f);
+}
+
+// The apothecary: a thatched cottage with a crooked chimney breathing green smoke, a round
+// window full of bottles, a hanging flask sign and herbs in pots.
+void apothecary(Canvas& c) {
+    float h = 80 * c.h / static_cast<float>(c.w);
+    Pen p(c, 80);
+    Col wall = rgb(200, 214, 190);
+    p.box(58, 4, 9, 24, rgb(150, 120, 110));
+    for (int q = 0; q < 3; ++q) p.ball(63.0f + q * 2, 3.0f - q * 0.5f + (q % 2), 2.5f + q * 0.5f, rgb(150, 230, 140));
+    roof(c, 80, {{1, 38}, {10, 14}, {26, 8}, {54, 8}, {70, 14}, {79, 38}}, rgb(214, 176, 90), 3.5f, true);
+    p.box(7, 36, 66, h - 40, wall);
+    ditherShade(c, 7 * p.s, 36 * p.s, 66 * p.s, 4 * p.s, darker(wall, 0.5f), 0.5f);
+    p.rrect(33, h - 30, 15, 26, 7, rgb(96, 66, 46));
+    p.circ(44, h - 16, 1.2f, rgb(240, 200, 60));
+    p.circ(19, 52, 8, rgb(96, 66, 46));
+    p.circ(19, 52, 6.5f, rgb(40, 46, 60));
+    static const Col bottles[3] = {rgb(230, 60, 80), rgb(80, 130, 240), rgb(110, 220, 90)};
+    for (int q = 0; q < 3; ++q) {
+        float x = 15.5f + q * 3.5f;
+        p.rect(x, 52, 2.5f, 4, bottles[q]);
+        p.rect(x + 0.6f, 50.5f, 1.3f, 1.5f, rgb(220, 220, 220));
+    }
+    p.rect(12, 56, 14, 1, rgb(96, 66, 46));
+    p.rect(54, 42, 14, 1.5f, rgb(96, 66, 46));  // the sign's arm and its flask
+    p.ln(58, 43, 58, 46, 0.8f, rgb(60, 50, 40));
+    p.ln(66, 43, 66, 46, 0.8f, rgb(60, 50, 40));
+    p.ball(62, 53, 5, rgb(170, 90, 220));
+    p.rect(60.8f, 45, 2.4f, 4, rgb(200, 220, 230));
+    for (int q = 0; q < 2; ++q) {  // herbs in pots by the door
+        float x = q ? 54.0f : 26.0f;
+        p.poly({{x - 3, h - 10}, {x + 3, h - 10}, {x + 2, h - 4}, {x - 2, h - 4}}, rgb(190, 100, 60));
+        for (int b = -1; b <= 1; ++b) p.ln(x, h - 10, x + b * 3, h - 17 + std::abs(b) * 2, 1.4f, rgb(70, 170, 70));
+    }
+    finish(c);
+    signBoard(c, 40 * p.s, 24 * p.s, "POTIONS", rgb(120, 70, 140), rgb(250, 240, 220), p.s * 1.1f);
 }
 
 }  // namespace
@@ -148,7 +370,7 @@ bool etcWorld(Canvas& c, int e) {
             p.ell(21, 6, 3, 1.5f, rgb(80, 150, 70));
             break;
         }
-        case 40: building(Pen(c, 80), 80, 80, rgb(150, 140, 130), rgb(120, 70, 50), rgb(90, 60, 40), "STORE"); break;
+        case 40: storeRoom(c); return true;
         case 41: {  // to the dungeon: a stone arch over stairs into the dark
             Pen q(c, 80);
             q.box(6, 12, 68, 64, rgb(110, 105, 115));
@@ -162,34 +384,8 @@ bool etcWorld(Canvas& c, int e) {
             }
             break;
         }
-        case 44: {  // weapon shed, with crossed swords on the wall
-            float h = 80 * c.h / static_cast<float>(c.w);
-            Pen q(c, 80);
-            building(q, 80, h, rgb(140, 100, 70), rgb(80, 80, 90), rgb(70, 50, 40), "WEAPONS");
-            float y = h * 0.8f;
-            q.ln(10, y + 10, 22, y - 4, 2, silver);
-            q.ln(22, y + 10, 10, y - 4, 2, silver);
-            q.rect(9, y + 6, 4, 1.5f, rgb(120, 80, 40));
-            q.rect(19, y + 6, 4, 1.5f, rgb(120, 80, 40));
-            q.ln(60, y + 10, 66, y - 6, 2, rgb(140, 100, 60));     // an axe
-            q.poly({{63, y - 6}, {70, y - 9}, {70, y - 1}}, silver);
-            break;
-        }
-        case 45: {  // apothecary: a chimney and bottles in the windows
-            float h = 80 * c.h / static_cast<float>(c.w);
-            Pen q(c, 80);
-            q.box(56, 6, 8, 20, rgb(120, 110, 110));
-            q.circ(60, 3, 3, rgb(200, 200, 210, 180));
-            building(q, 80, h, rgb(120, 150, 120), rgb(120, 60, 130), rgb(70, 50, 40), "POTIONS");
-            float top = h * 0.38f, wy = top + (h - top) * 0.18f;
-            static const Col bottles[4] = {rgb(220, 40, 60), rgb(60, 110, 230), rgb(80, 200, 60), rgb(250, 150, 30)};
-            for (int i = 0; i < 4; ++i) {
-                float x = (i < 2 ? 80 * 0.18f : 80 * 0.66f) + 2.5f + (i % 2) * 5;
-                q.rect(x, wy + 4, 3, 5, bottles[i]);
-                q.rect(x + 0.8f, wy + 2.5f, 1.4f, 1.6f, rgb(200, 200, 200));
-            }
-            break;
-        }
+        case 44: weaponShed(c); return true;
+        case 45: apothecary(c); return true;
         case 46: {  // lock mark
             Pen q(c, 32);
             q.arc(16, 13, 8, 3, 180, 360, rgb(170, 170, 185));
@@ -501,7 +697,14 @@ void flowerPicture(Canvas& c, int i) {
 void floorDeco(Canvas& c, int i) {
     Rng rng(seedOf(90, i));
     Pen p(c, 64);
-    // Kept inside a margin so neighbouring decorations never touch.
+    // Kept inside a margin so neighbouring decorations never touch. The game draws them dark
+    // grey over a black floor, so they are painted light and lit from the top left.
+    if (i >= 13) {
+        floorDecoMore(p, rng, i);
+        shadeRim(c, ramp(rgb(200, 196, 188)), std::max(1, c.w / 60));
+        finish(c);
+        return;
+    }
     switch (i % 13) {
         case 9: {  // rubble and a broken plank
             for (int q = 0; q < 7; ++q) p.ball(rng.range(18, 46), rng.range(30, 44), rng.range(2.5f, 5), rgb(135, 125, 120));

@@ -82,6 +82,9 @@ bool stripEffects(Canvas& c, int strip, int k, int n);    // effects and hero ov
 bool stripWorld(Canvas& c, int strip, int k, int n);      // traps, chest, camp strips
 bool stripScreens(Canvas& c, int strip, int k, int n);    // portal, game over, save icon
 
+// The bosses' death bursts, strips 189 to 197 (light greys: the game tints them).
+void bossDeathCell(Canvas& c, int strip, int k, int n);
+
 // The hero's own strips (0 stand, 2 walk, 4 walk up, 5 attack, 7 push; right-facing).
 void heroCell(Canvas& c, int strip, int k, int n);
 // Enemy hit frames by kind key ("ghost", "redantenna", "crocodile", "blackdot", "balloon").
