@@ -19,8 +19,17 @@ class SoakCheck : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(scratch_.hasData()) << "the data folders are not built";
+        fresh();
+    }
+    // A level as a new process has it: the start-up leaves the menus and the per-frame values
+    // of an earlier case in this process as they were, so they are closed and run once.
+    static void fresh() {
+        seams::stop();
         seams::start(1920, 1080, true, 31);
         seams::buildlevel(3);
+        charscr = false;
+        closemenus();
+        frame();
     }
     void TearDown() override { seams::stop(); }
     soak::Scratch scratch_;
@@ -86,9 +95,7 @@ TEST_F(SoakCheck, EachBrokenStateIsNamed) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        seams::stop();
-        seams::start(1920, 1080, true, 31);
-        seams::buildlevel(3);
+        fresh();
         ASSERT_EQ(soak::broken(), "");
         c.breakit();
         EXPECT_NE(soak::broken().find(c.what), std::string::npos) << soak::broken();
