@@ -273,6 +273,24 @@ std::string pngDamage(SDL_RWops *rw) {
     return "is cut short: it has no end chunk";
 }
 
+// The size a PNG's header gives, when the file is a PNG whose every chunk is whole.
+bool pngSize(const char *path, int &w, int &h) {
+    SDL_RWops *rw = SDL_RWFromFile(path, "rb");
+    if (!rw) return false;
+    unsigned char head[33] = {};
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    bool ok = SDL_RWread(rw, head, 1, sizeof head) == sizeof head && std::memcmp(head, signature, 8) == 0 &&
+              std::memcmp(head + 12, "IHDR", 4) == 0;
+    const Uint32 pw = be32(head + 16), ph = be32(head + 20);
+    ok = ok && pw > 0 && ph > 0 && pw <= 0x7fffffffu && ph <= 0x7fffffffu && SDL_RWseek(rw, 8, RW_SEEK_SET) == 8 &&
+         pngDamage(rw).empty();
+    SDL_RWclose(rw);
+    if (!ok) return false;
+    w = static_cast<int>(pw);
+    h = static_cast<int>(ph);
+    return true;
+}
+
 // Why a picture file must not be decoded at all, judged without decoding it; empty when it may
 // be. Decoding allocates the whole picture first, so a header that claims more than the GPU
 // can hold, or more pixels than the file could possibly carry, would cost gigabytes and
@@ -670,6 +688,19 @@ Texture2D LoadTexture(const char *fileName) {
         rlinternal::loadFailed("IMAGE", fileName, "%s", refusal.c_str());
         return t;
     }
+    if (rlinternal::headless()) {
+        // No GL: the texture only reports its true size, which a sound PNG's header gives
+        // without decoding the whole picture.
+        int w = 0, h = 0;
+        if (pngSize(fileName, w, h)) {
+            t.id = ++headlessIds;
+            t.width = w;
+            t.height = h;
+            t.mipmaps = 1;
+            t.format = 7;  // R8G8B8A8
+            return t;
+        }
+    }
     SDL_Surface *loaded = IMG_Load(fileName);
     if (!loaded) {
         rlinternal::loadFailed("IMAGE", fileName, "could not be loaded: %s", SDL_GetError());
@@ -691,8 +722,13 @@ Texture2D LoadTexture(const char *fileName) {
         SDL_FreeSurface(loaded);
         return t;
     }
-    SDL_Surface *rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(loaded);
+    // A picture decoded straight into the byte order GL reads needs no converted copy (the
+    // sprite atlas is tens of megabytes: the copy was a good part of the start-up).
+    SDL_Surface *rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_ABGR8888) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+        SDL_FreeSurface(loaded);
+    }
     if (!rgba) {
         rlinternal::loadFailed("IMAGE", fileName, "could not be converted: %s", SDL_GetError());
         return t;
