@@ -52,6 +52,7 @@ public:
     // Back to the state SetUp leaves, without building the world again: the fixture level's
     // enemies, effects and extra tiles are dropped.
     void fresh() {
+        baseon = false;  // in a level: a camp left on by an earlier test would move the camp hero
         lev().enm.clear();
         lev().etc.resize(2);  // the crate and the pool
         lev().enNum = 0;

@@ -67,6 +67,8 @@ TEST_F(ScreenPass, PixelNoiseNeverInTheCamp) {
         sfix::freshScreens();
         intro = true;  // no cursor: its colour is random too
         gamestartT = 60;
+        game::pause = true;  // nor the HUD and the bars, whose flicker is random
+        bosson = false;
         pixels = c.pixels;
         baseon = c.baseon;
         seedRandom(7);

@@ -93,15 +93,20 @@ TEST_F(LootFrames, ACrateBreaksIntoLootAndTheHeroTakesIt) {
     EXPECT_GE(named("soda"), 1u);
 
     // The hero walks onto the loot and an artifact: the floor empties, the message names them.
+    // The soda lands where the crate's scatter throws it, so the garlic goes beside it there.
+    Vector2 soda{};
+    for (const xitm &it : levels[0].itm)
+        if (it.nm == "soda" && !it.off) soda = Vector2{it.rec.x + it.rec.width / 2, it.rec.y + it.rec.height / 2};
     xitm garlic{};
     for (const xitm &c : itmlist)
         if (c.nm == "garlic") garlic = c;
-    garlic.rec = Rectangle{crate.cnt.x - garlic.rec.width / 2, crate.cnt.y + b / 2, garlic.rec.width,
-                           garlic.rec.height};
+    garlic.rec = Rectangle{soda.x - garlic.rec.width / 2, soda.y, garlic.rec.width, garlic.rec.height};
     levels[0].itm.push_back(garlic);
-    heroat(Vector2{crate.cnt.x, crate.cnt.y + b / 4});
+    const std::size_t sodas = named("soda");
+    heroat(Vector2{soda.x, soda.y + b / 4});
     const std::string taken = capture("pickup", 40);
-    EXPECT_EQ(named("soda") + named("garlic"), 0u);
+    EXPECT_EQ(named("soda"), sodas - 1) << "the one under him; luck may have thrown a second";
+    EXPECT_EQ(named("garlic"), 0u);
     EXPECT_EQ(garlicnum, 1);
     bool sodamsg = false, garlicmsg = false;
     for (const xmsg &m : msg) {
