@@ -65,36 +65,12 @@ void runeffects(std::vector<Rectangle> &recs, std::vector<Rectangle> &cells, std
     }
 }
 
-std::int64_t scrapin(const std::vector<xitm> &slots) {
-    std::int64_t n = 0;
-    for (const xitm &it : slots)
-        if (it.nm == "scrap") n += it.numof;
-    return n;
-}
-
-// Takes up to n scrap from slots, lowest first; returns what is still owed.
-std::int64_t takescrap(std::vector<xitm> &slots, std::int64_t n) {
-    for (std::size_t k = 0; k < slots.size() && n > 0; k++) {
-        if (slots[k].nm != "scrap") continue;
-        if (n < slots[k].numof) {
-            slots[k].numof -= n;
-            return 0;
-        }
-        n -= slots[k].numof;
-        slots[k] = xitm{};
-    }
-    return n;
-}
-
 }  // namespace
 
-std::int64_t countscrap() { return scrapin(pl.invn) + scrapin(storeItm); }
+// Scrap is held and spent like the buildings' ore: store room first, then the inventory.
+std::int64_t countscrap() { return ownedcount("scrap"); }
 
-void payscrap(std::int64_t n) {
-    if (n <= 0) return;
-    n = takescrap(storeItm, n);
-    takescrap(pl.invn, n);
-}
+void payscrap(std::int64_t n) { takeowned("scrap", n); }
 
 // One price for a building's next level, the one the hover text offers and the one charged.
 std::int64_t upgradeprice(std::size_t) { return 20; }
