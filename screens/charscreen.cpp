@@ -61,8 +61,8 @@ void drawcount(std::int64_t n, Rectangle r) {
 void drawbadges(const xweap &w, Rectangle r) {
     const float y = r.y + cell - 5 * be7 / 8;
     float x = r.x + cell - (be7 - 4);
-    for (const std::int64_t spec : {w.spec1, w.spec2}) {
-        if (spec != 0) {
+    for (const std::int64_t code : {w.spec1, w.spec2}) {
+        if (code != 0) {
             DrawTexturePro(imgs, sprite(badgespr), Rectangle{x, y, be7, be7}, Vector2{}, 0, BLACK);
             DrawTexturePro(imgs, sprite(badgespr), Rectangle{x + 4, y + 4, be7 - 8, be7 - 8}, Vector2{}, 0, WHITE);
         }
