@@ -12,19 +12,6 @@ namespace {
 using namespace pal;
 using motion::kPi;
 
-void crate(const Pen& p, Col wood, Col band, bool cross) {
-    p.box(2, 2, 28, 28, wood);
-    p.frame(2, 2, 28, 28, 2.5f, darker(wood, 0.4f));
-    if (cross) {
-        p.ln(5, 5, 27, 27, 3, darker(wood, 0.25f));
-        p.ln(27, 5, 5, 27, 3, darker(wood, 0.25f));
-    } else {
-        for (int i = 0; i < 3; ++i) p.rect(4, 9.0f + i * 7, 24, 1, darker(wood, 0.3f));
-    }
-    p.rect(2, 14.5f, 28, 3, band);
-    for (int i = 0; i < 4; ++i) p.circ(i % 2 ? 26.5f : 5.5f, i < 2 ? 5.5f : 26.5f, 1.2f, silver);
-}
-
 void tree(const Pen& p, int seed) {
     Rng rng(seedOf(81, seed));
     p.rect(13, 18, 6, 12, rgb(110, 70, 40));
@@ -289,6 +276,527 @@ void apothecary(Canvas& c) {
     signBoard(c, 40 * p.s, 24 * p.s, "POTIONS", rgb(120, 70, 140), rgb(250, 240, 220), p.s * 1.1f);
 }
 
+// ---- tiles ----------------------------------------------------------------------------------
+// A tile is a layout of stones (or planks, plates, slabs): every pixel holds the number of the
+// piece it lies on, or -1 for the joints between pieces. Every layout wraps at the tile's edges,
+// so neighbouring blocks join into one paved floor or one wall instead of a grid of stamps.
+struct Layout {
+    int w = 0, h = 0;
+    std::vector<int> id;
+    Layout(int width, int height) : w(width), h(height), id(static_cast<size_t>(width * height), 0) {}
+    int at(int x, int y) const { return id[static_cast<size_t>(((y % h + h) % h) * w + ((x % w + w) % w))]; }
+    void set(int x, int y, int v) { id[static_cast<size_t>(y * w + x)] = v; }
+};
+
+// Running bond: courses of bricks bw x bh, each course shifted by `shift` pixels.
+Layout bricks(int w, int h, int bw, int bh, int shift) {
+    Layout L(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int row = y / bh, xs = ((x + row * shift) % w + w) % w;
+            bool joint = y % bh == bh - 1 || xs % bw == bw - 1;
+            L.set(x, y, joint ? -1 : row * 64 + xs / bw);
+        }
+    return L;
+}
+
+// Irregular stones round seed points (distances wrap round the tile); `joint` is the width of
+// the mortar between two stones, `rough` bends their edges.
+Layout voronoi(int w, int h, Rng& rng, int seeds, float joint, float rough, bool regular = false) {
+    std::vector<V2> pts;
+    if (regular) {  // a staggered lattice: hexagonal stones
+        int cols = std::max(1, static_cast<int>(std::sqrt(static_cast<float>(seeds)))), rows = std::max(1, seeds / cols);
+        for (int r = 0; r < rows; ++r)
+            for (int q = 0; q < cols; ++q)
+                pts.push_back({(q + (r % 2) * 0.5f) * w / cols, (r + 0.5f) * h / rows});
+    } else {
+        // Seeds kept apart, so no two stones melt into a puddle of mortar.
+        float minD = 0.75f * std::sqrt(static_cast<float>(w * h) / seeds);
+        for (int tries = 0; tries < seeds * 40 && static_cast<int>(pts.size()) < seeds; ++tries) {
+            V2 q{rng.range(0, static_cast<float>(w)), rng.range(0, static_cast<float>(h))};
+            bool apart = true;
+            for (const V2& o : pts) {
+                float dx = std::fabs(q.x - o.x), dy = std::fabs(q.y - o.y);
+                dx = std::min(dx, w - dx);
+                dy = std::min(dy, h - dy);
+                apart = apart && dx * dx + dy * dy >= minD * minD;
+            }
+            if (apart) pts.push_back(q);
+        }
+    }
+    std::uint64_t nseed = rng.next();
+    Layout L(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float d1 = 1e9f, d2 = 1e9f;
+            int best = 0;
+            for (size_t i = 0; i < pts.size(); ++i) {
+                float dx = std::fabs(x + 0.5f - pts[i].x), dy = std::fabs(y + 0.5f - pts[i].y);
+                dx = std::min(dx, w - dx);
+                dy = std::min(dy, h - dy);
+                float d = std::sqrt(dx * dx + dy * dy);
+                if (d < d1) {
+                    d2 = d1;
+                    d1 = d;
+                    best = static_cast<int>(i);
+                } else if (d < d2) {
+                    d2 = d;
+                }
+            }
+            // The noise is sampled on a circle per axis so it wraps as well.
+            float nx = std::cos(2 * kPi * x / w) * 1.5f + 3, ny = std::cos(2 * kPi * y / h) * 1.5f + 3;
+            float bend = rough * (motion::noise(nx + std::sin(2 * kPi * x / w), ny + std::sin(2 * kPi * y / h), nseed) - 0.5f);
+            L.set(x, y, d2 - d1 + bend < joint ? -1 : best);
+        }
+    return L;
+}
+
+// Basket weave: squares of two bricks, turned a quarter in every other square.
+Layout basket(int w, int h, int sq) {
+    Layout L(w, h);
+    int half = sq / 2;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int bx = x / sq, by = y / sq, lx = x % sq, ly = y % sq;
+            bool flat = (bx + by) % 2 == 0;
+            int sub = flat ? ly / half : lx / half;
+            bool joint = flat ? (ly % half == half - 1 || lx == sq - 1) : (lx % half == half - 1 || ly == sq - 1);
+            L.set(x, y, joint ? -1 : (by * 16 + bx) * 2 + sub);
+        }
+    return L;
+}
+
+// Square tiles turned 45 degrees.
+Layout diamonds(int w, int h, int s) {
+    Layout L(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int u = x + y, v = x - y + h * 4;
+            bool joint = u % s == 0 || v % s == 0;
+            L.set(x, y, joint ? -1 : ((u / s) % 8) * 8 + (v / s) % 8);
+        }
+    return L;
+}
+
+// Planks running down the tile, each with one butt joint at its own height.
+Layout planks(int w, int h, Rng& rng, int pw) {
+    Layout L(w, h);
+    for (int col = 0; col * pw < w; ++col) {
+        int cut = rng.irange(0, h - 1);
+        for (int y = 0; y < h; ++y)
+            for (int x = col * pw; x < std::min(w, col * pw + pw); ++x) {
+                bool joint = x == col * pw + pw - 1 || y == cut;
+                L.set(x, y, joint ? -1 : col * 2 + (y > cut));
+            }
+    }
+    return L;
+}
+
+// Big square slabs with a border of small ones (a grid of `s` with every other line skipped).
+Layout slabs(int w, int h, int s) {
+    Layout L(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            bool joint = x % s == s - 1 || y % s == s - 1;
+            L.set(x, y, joint ? -1 : (y / s) * 16 + x / s);
+        }
+    return L;
+}
+
+// How a tile's pieces are painted.
+struct Finish {
+    Col base, mortar;
+    float toneVar = 0.18f;  // piece to piece
+    float grain = 0.06f;    // pixel to pixel
+    float bevel = 0.25f;    // lit top-left edge, shaded bottom-right edge
+    float cracks = 0;       // chance a piece carries a crack
+    Col moss = pal::clear;  // grows out of the joints
+    float mossAmt = 0;
+    bool rivets = false;
+};
+
+Col tone(Col c, float v) { return v >= 0 ? lighter(c, v) : darker(c, -v); }
+
+void paintLayout(Canvas& c, const Layout& L, Rng& rng, const Finish& f) {
+    std::vector<float> pieceTone(4096);
+    for (float& t : pieceTone) t = rng.range(-f.toneVar, f.toneVar);
+    auto pt = [&](int id) { return pieceTone[static_cast<size_t>(id) % pieceTone.size()]; };
+    std::uint64_t mseed = rng.next();
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x) {
+            int id = L.at(x, y);
+            if (id < 0) {
+                c.set(x, y, tone(f.mortar, rng.range(-f.grain, f.grain)));
+                continue;
+            }
+            float v = pt(id) + rng.range(-f.grain, f.grain);
+            bool litEdge = L.at(x - 1, y) != id || L.at(x, y - 1) != id;
+            bool darkEdge = L.at(x + 1, y) != id || L.at(x, y + 1) != id;
+            if (litEdge && !darkEdge) v += f.bevel;
+            else if (darkEdge && !litEdge) v -= f.bevel;
+            c.set(x, y, tone(f.base, v));
+        }
+    if (f.cracks > 0) {  // a crack is a short bent line inside one piece
+        for (int tries = 0; tries < 3; ++tries) {
+            if (rng.unit() > f.cracks) continue;
+            int x = rng.irange(0, c.w - 1), y = rng.irange(0, c.h - 1), id = L.at(x, y);
+            if (id < 0) continue;
+            int len = rng.irange(3, 5), dx = rng.coin() ? 1 : -1;
+            for (int s = 0; s < len && L.at(x, y) == id; ++s) {
+                c.set(x, y, mix(c.get(x, y), f.mortar, 0.6f));
+                x += dx;  // hairline cracks run on the diagonal
+                ++y;
+                x = (x + c.w) % c.w;
+                y = (y + c.h) % c.h;
+            }
+        }
+    }
+    if (f.mossAmt > 0) {  // moss: dithered, densest along the joints
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                int near = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) near += L.at(x + dx, y + dy) < 0;
+                float nx = std::cos(2 * kPi * x / c.w) + 2, ny = std::cos(2 * kPi * y / c.h) + 2;
+                float n = motion::noise(nx * 1.7f + std::sin(2 * kPi * x / c.w), ny * 1.7f, mseed);
+                float amt = f.mossAmt * ((n - 0.55f) * 2.5f + near * 0.07f);
+                if (amt > 0 && bayer(x, y, std::min(1.0f, amt))) c.set(x, y, tone(f.moss, rng.range(-0.1f, 0.15f)));
+            }
+    }
+    if (f.rivets) {  // a rivet in the top-left corner of every piece
+        for (int y = 1; y < c.h; ++y)
+            for (int x = 1; x < c.w; ++x) {
+                int id = L.at(x, y);
+                if (id < 0 || L.at(x - 1, y) >= 0 || L.at(x, y - 1) >= 0) continue;
+                c.set(x + 1, y + 1, lighter(f.base, 0.55f));
+                c.set(x + 2, y + 2, darker(f.base, 0.45f));
+            }
+    }
+}
+
+enum class Lay { bricks, cobble, flag, hex, basket, diamond, planks, slabs, gravel, courses };
+
+// Layout parameters: a, b, c mean what the layout needs (brick size and shift, seeds, square size).
+Layout makeLayout(Lay lay, int w, int h, int a, int b, int c, Rng& rng) {
+    switch (lay) {
+        case Lay::bricks: return bricks(w, h, a, b, c);
+        case Lay::cobble: return voronoi(w, h, rng, a, 0.9f, 1.6f);
+        case Lay::flag: return voronoi(w, h, rng, a, 1.0f, 1.0f);
+        case Lay::hex: return voronoi(w, h, rng, a, 1.0f, 0.4f, true);
+        case Lay::basket: return basket(w, h, a);
+        case Lay::diamond: return diamonds(w, h, a);
+        case Lay::planks: return planks(w, h, rng, a);
+        case Lay::slabs: return slabs(w, h, a);
+        case Lay::gravel: return voronoi(w, h, rng, a, 0.45f, 2.2f);
+        default: {  // courses: bricks standing on end (the running bond turned a quarter)
+            Layout t = bricks(h, w, a, b, c), L(w, h);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) L.set(x, y, t.at(y, x));
+            return L;
+        }
+    }
+}
+
+struct TileLook {
+    Lay lay;
+    int a, b, c;
+    Finish f;
+};
+
+Finish fin(Col base, Col mortar, float toneVar, float bevel, float cracks = 0, Col moss = pal::clear, float mossAmt = 0,
+           bool rivets = false) {
+    Finish f;
+    f.base = base;
+    f.mortar = mortar;
+    f.toneVar = toneVar;
+    f.bevel = bevel;
+    f.cracks = cracks;
+    f.moss = moss;
+    f.mossAmt = mossAmt;
+    f.rivets = rivets;
+    return f;
+}
+
+// Twelve ways of paving a floor, two sizes each.
+struct FloorKind {
+    Lay lay;
+    int a[2], b[2], c[2];
+};
+constexpr FloorKind kFloorKinds[12] = {
+    {Lay::bricks, {8, 8}, {4, 4}, {4, 2}},  {Lay::cobble, {7, 11}, {0, 0}, {0, 0}},
+    {Lay::flag, {3, 5}, {0, 0}, {0, 0}},    {Lay::hex, {4, 8}, {0, 0}, {0, 0}},
+    {Lay::basket, {8, 8}, {0, 0}, {0, 0}},  {Lay::diamond, {8, 16}, {0, 0}, {0, 0}},
+    {Lay::planks, {4, 8}, {0, 0}, {0, 0}},  {Lay::slabs, {8, 16}, {0, 0}, {0, 0}},
+    {Lay::gravel, {12, 18}, {0, 0}, {0, 0}}, {Lay::courses, {8, 16}, {4, 8}, {4, 8}},
+    {Lay::slabs, {4, 4}, {0, 0}, {0, 0}},   {Lay::bricks, {16, 16}, {4, 8}, {8, 8}},
+};
+
+// The walls: one material and colour each, so that each dungeon has a look of its own.
+const TileLook kWallLooks[23] = {
+    {Lay::bricks, 8, 4, 4, fin(rgb(178, 78, 60), rgb(72, 52, 52), 0.15f, 0.25f, 0.3f)},                    // red brick
+    {Lay::bricks, 16, 8, 8, fin(rgb(150, 150, 162), rgb(48, 48, 60), 0.12f, 0.3f, 0.7f)},                  // castle blocks
+    {Lay::cobble, 7, 0, 0, fin(rgb(132, 136, 122), rgb(46, 50, 44), 0.15f, 0.3f, 0, rgb(84, 150, 60), 0.6f)},  // mossy cobble
+    {Lay::bricks, 16, 4, 8, fin(rgb(222, 190, 130), rgb(120, 88, 60), 0.1f, 0.25f, 0.3f)},                 // sandstone
+    {Lay::flag, 4, 0, 0, fin(rgb(172, 222, 246), rgb(84, 130, 196), 0.1f, 0.4f, 0.5f)},                    // ice
+    {Lay::flag, 5, 0, 0, fin(rgb(172, 112, 222), rgb(60, 30, 92), 0.15f, 0.35f)},                           // crystal
+    {Lay::cobble, 6, 0, 0, fin(rgb(74, 68, 80), rgb(250, 122, 40), 0.12f, 0.3f)},                          // basalt over lava
+    {Lay::planks, 4, 0, 0, fin(rgb(164, 112, 66), rgb(70, 44, 30), 0.15f, 0.2f, 0.4f)},                    // timber
+    {Lay::bricks, 8, 4, 4, fin(rgb(92, 150, 84), rgb(40, 60, 36), 0.12f, 0.25f, 0, rgb(180, 236, 96), 0.35f)},  // slimy brick
+    {Lay::cobble, 11, 0, 0, fin(rgb(232, 222, 196), rgb(110, 94, 80), 0.1f, 0.3f)},                       // bone
+    {Lay::slabs, 8, 0, 0, fin(rgb(204, 132, 82), rgb(90, 54, 40), 0.1f, 0.3f, 0, rgb(90, 170, 140), 0.4f, true)},  // copper
+    {Lay::slabs, 16, 0, 0, fin(rgb(150, 98, 72), rgb(60, 40, 34), 0.1f, 0.25f, 0.5f, rgb(196, 112, 50), 0.6f, true)},  // rusty iron
+    {Lay::diamond, 8, 0, 0, fin(rgb(82, 182, 172), rgb(30, 70, 72), 0.15f, 0.3f)},                         // teal tiles
+    {Lay::flag, 3, 0, 0, fin(rgb(232, 172, 188), rgb(140, 90, 112), 0.1f, 0.3f, 0.8f)},                    // pink marble
+    {Lay::bricks, 16, 4, 4, fin(rgb(92, 104, 136), rgb(30, 34, 52), 0.15f, 0.3f, 0.3f)},                   // slate
+    {Lay::bricks, 8, 8, 4, fin(rgb(212, 160, 82), rgb(110, 72, 40), 0.1f, 0.2f, 0.5f)},                    // adobe
+    {Lay::diamond, 8, 0, 0, fin(rgb(70, 58, 96), rgb(20, 14, 32), 0.2f, 0.4f)},                            // obsidian
+    {Lay::basket, 8, 0, 0, fin(rgb(226, 226, 232), rgb(120, 120, 134), 0.08f, 0.25f, 0.3f)},              // marble weave
+    {Lay::gravel, 12, 0, 0, fin(rgb(72, 140, 62), rgb(28, 66, 30), 0.2f, 0.3f, 0, rgb(130, 196, 84), 0.6f)},  // hedge
+    {Lay::cobble, 5, 0, 0, fin(rgb(142, 102, 72), rgb(62, 44, 32), 0.12f, 0.25f, 0, rgb(100, 74, 50), 0.7f)},  // earth
+    {Lay::slabs, 8, 0, 0, fin(rgb(240, 182, 64), rgb(122, 72, 20), 0.12f, 0.35f)},                         // amber
+    {Lay::basket, 8, 0, 0, fin(rgb(202, 112, 82), rgb(92, 52, 40), 0.12f, 0.25f, 0.3f)},                   // terracotta
+    {Lay::slabs, 16, 0, 0, fin(rgb(162, 162, 152), rgb(70, 70, 70), 0.08f, 0.25f, 0.9f)},                  // concrete
+};
+
+// A frame of four boards round a panel, seen from above: lit top and left boards, shaded right
+// and bottom ones, mitred at the corners.
+void boardFrame(const Pen& p, float x, float y, float s, float t, Col col) {
+    float x1 = x + s, y1 = y + s;
+    p.poly({{x, y}, {x1, y}, {x1 - t, y + t}, {x + t, y + t}}, lighter(col, 0.18f));
+    p.poly({{x, y}, {x + t, y + t}, {x + t, y1 - t}, {x, y1}}, lighter(col, 0.08f));
+    p.poly({{x1, y}, {x1, y1}, {x1 - t, y1 - t}, {x1 - t, y + t}}, darker(col, 0.18f));
+    p.poly({{x, y1}, {x + t, y1 - t}, {x1 - t, y1 - t}, {x1, y1}}, darker(col, 0.3f));
+}
+
+// Loot crates: planks inside a board frame, a diagonal brace, iron corner plates and nails.
+void woodCrate(const Pen& p, Col wood, Col metal, bool heavy, int seed) {
+    Rng rng(seedOf(91, seed));
+    p.rect(2, 2, 28, 28, darker(wood, 0.35f));
+    for (int q = 0; q < 4; ++q) {  // the planks of the lid
+        float y = 6.0f + q * 5;
+        Col pl = tone(wood, rng.range(-0.08f, 0.08f));
+        p.rect(6, y, 20, 4, pl);
+        p.rect(6, y, 20, 0.8f, lighter(pl, 0.2f));
+        for (int g = 0; g < 2; ++g) p.rect(rng.range(8, 22), y + rng.range(1.5f, 3), rng.range(2, 4), 0.6f, darker(pl, 0.15f));
+    }
+    Col frameCol = heavy ? darker(wood, 0.1f) : lighter(wood, 0.05f);
+    p.ln(7, 25, 25, 7, 3.2f, frameCol);  // the brace
+    p.ln(7, 24, 24, 7, 1, lighter(frameCol, 0.22f));
+    boardFrame(p, 2, 2, 28, 4, frameCol);
+    if (heavy) {  // iron bands over the boards and a padlock
+        for (float y : {9.5f, 20.5f}) {
+            p.rect(2, y, 28, 2.2f, metal);
+            p.rect(2, y, 28, 0.7f, lighter(metal, 0.4f));
+        }
+        p.rrect(13, 12.5f, 6, 6.5f, 1, pal::gold);
+        p.arc(16, 12.5f, 2.2f, 1, 180, 360, lighter(metal, 0.2f));
+        p.rect(15.5f, 15, 1, 2, darker(pal::gold, 0.6f));
+        p.rect(13.5f, 13, 1.5f, 1, lighter(pal::gold, 0.6f));
+    }
+    for (int cx = 0; cx < 2; ++cx)  // corner plates with a nail each
+        for (int cy = 0; cy < 2; ++cy) {
+            float x = cx ? 25.5f : 1.5f, y = cy ? 25.5f : 1.5f;
+            p.rect(x, y, 5, 5, metal);
+            p.rect(x, y, 5, 0.8f, lighter(metal, 0.45f));
+            p.rect(x, y, 0.8f, 5, lighter(metal, 0.3f));
+            p.rect(x + 2, y + 2, 1, 1, darker(metal, 0.6f));
+        }
+}
+
+// Scrap crates: a slatted metal cage with scrap showing through the gaps (flimsy), or a riveted
+// steel box with hazard stripes and a cog stencilled on its lid.
+void scrapCrate(const Pen& p, bool cage) {
+    Col steel = rgb(150, 156, 166), rust = rgb(176, 96, 52);
+    if (cage) {
+        p.rect(3, 3, 26, 26, rgb(38, 34, 40));  // the dark inside
+        p.circ(11, 12, 5, rgb(120, 120, 128));  // scrap: a cog, a bolt, a spring
+        for (int q = 0; q < 8; ++q) {
+            float a = q * kPi / 4;
+            p.rect(11 + std::cos(a) * 5.5f - 1, 12 + std::sin(a) * 5.5f - 1, 2, 2, rgb(120, 120, 128));
+        }
+        p.circ(11, 12, 1.8f, rgb(38, 34, 40));
+        p.ln(18, 22, 25, 17, 2.2f, rgb(200, 170, 90));
+        for (int q = 0; q < 3; ++q) p.arc(10.0f + q * 2.4f, 23, 2, 0.8f, 0, 360, rgb(150, 150, 160));
+        for (int q = 0; q < 5; ++q) {  // slats
+            float x = 3.0f + q * 5.6f;
+            Col s = q % 2 ? steel : darker(steel, 0.1f);
+            p.rect(x, 3, 3, 26, s);
+            p.rect(x, 3, 0.8f, 26, lighter(s, 0.35f));
+            p.rect(x + 2.2f, 3, 0.8f, 26, darker(s, 0.3f));
+        }
+        for (float y : {3.0f, 26.0f}) {  // top and bottom rails
+            p.rect(2, y, 28, 3.5f, darker(steel, 0.15f));
+            p.rect(2, y, 28, 0.8f, lighter(steel, 0.3f));
+        }
+        p.ell(24, 9, 3, 1.8f, alpha(rust, 200), 30);  // rust blooms
+        p.ell(8, 27.5f, 3.5f, 1.2f, alpha(rust, 200));
+        p.dot(26, 27, rust);
+    } else {
+        p.box(2, 2, 28, 28, steel);
+        p.rect(5, 5, 22, 22, darker(steel, 0.08f));  // the lid's inset panel
+        p.rect(5, 5, 22, 0.8f, darker(steel, 0.3f));
+        p.rect(5, 5, 0.8f, 22, darker(steel, 0.25f));
+        p.rect(5, 26.2f, 22, 0.8f, lighter(steel, 0.3f));
+        for (int q = 0; q < 7; ++q) {  // hazard stripes along the bottom edge
+            float x = 2.0f + q * 4.4f;
+            p.poly({{x, 30}, {x + 2.2f, 30}, {x + 4.4f, 27.5f}, {x + 2.2f, 27.5f}}, q % 2 ? rgb(40, 36, 40) : pal::yellow);
+        }
+        p.circ(16, 15.5f, 6, rgb(96, 100, 112));  // the cog stencil
+        for (int q = 0; q < 8; ++q) {
+            float a = q * kPi / 4;
+            p.rect(16 + std::cos(a) * 6.5f - 1.2f, 15.5f + std::sin(a) * 6.5f - 1.2f, 2.4f, 2.4f, rgb(96, 100, 112));
+        }
+        p.circ(16, 15.5f, 2.4f, darker(steel, 0.08f));
+        for (float x : {3.5f, 27.5f})
+            for (float y : {3.5f, 24.5f}) {
+                p.rect(x - 0.5f, y - 0.5f, 1.5f, 1.5f, lighter(steel, 0.5f));
+                p.dot(x + 1, y + 1, darker(steel, 0.6f));
+            }
+        p.ell(25, 7, 2.5f, 1.5f, alpha(rust, 170), -20);
+    }
+}
+
+// Floor switches (18 px, drawn 16): a square stone plate with a red push button (look A), or a
+// round brass plate with a blue gem (look B); pressed, the button sinks flush and dims.
+void floorSwitch(const Pen& p, bool brass, bool pressed) {
+    Col plate = brass ? rgb(196, 150, 72) : rgb(142, 142, 154);
+    Col knob = brass ? rgb(70, 150, 236) : rgb(224, 56, 56);
+    if (brass) {
+        p.circ(16, 17, 14, darker(plate, 0.35f));
+        p.circ(16, 16, 13, plate);
+        p.arc(16, 16, 11.5f, 1.6f, 200, 290, lighter(plate, 0.45f));
+        p.arc(16, 16, 11.5f, 1.6f, 20, 110, darker(plate, 0.3f));
+        for (int q = 0; q < 4; ++q) {
+            float a = q * kPi / 2 + kPi / 4;
+            p.circ(16 + std::cos(a) * 10, 16 + std::sin(a) * 10, 1.3f, darker(plate, 0.45f));
+        }
+    } else {
+        p.rect(2, 3, 28, 28, darker(plate, 0.4f));
+        boardFrame(p, 2, 2, 28, 4, plate);
+        p.rect(6, 6, 20, 20, darker(plate, 0.15f));
+    }
+    if (!pressed) {
+        p.circ(16, 18.5f, 7.5f, darker(knob, 0.55f));  // the button's side, standing proud
+        p.circ(16, 15, 7.5f, knob);
+        p.circ(14, 13, 3.5f, lighter(knob, 0.35f));
+        p.circ(13, 12, 1.5f, lighter(knob, 0.8f));
+    } else {
+        p.circ(16, 16, 7.5f, darker(knob, 0.6f));  // sunk flush, in shadow
+        p.circ(16, 16.5f, 6.5f, darker(knob, 0.35f));
+        p.arc(16, 16, 7.5f, 1.2f, 20, 110, lighter(plate, 0.3f));
+    }
+}
+
+// Exit stairs (32): steps going down into the dark inside a stone rim.
+void exitStairs(const Pen& p) {
+    Col rim = rgb(150, 144, 136);
+    p.rect(1, 1, 30, 30, rgb(16, 12, 20));
+    for (int i = 0; i < 6; ++i) {  // steps, narrower and darker the deeper they go
+        float y = 5.0f + i * 4, in = 4.0f + i * 1.6f;
+        float lit = 0.55f - i * 0.1f;
+        Col top = lit > 0 ? lighter(rgb(120, 112, 104), lit * 0.6f) : darker(rgb(120, 112, 104), -lit * 1.2f);
+        p.rect(in, y, 32 - 2 * in, 2.6f, top);
+        p.rect(in, y + 2.6f, 32 - 2 * in, 1.4f, darker(top, 0.6f));
+        p.rect(in, y, 32 - 2 * in, 0.7f, lighter(top, 0.25f));
+    }
+    p.poly({{4, 5}, {13.6f, 29}, {4, 29}}, alpha(rgb(10, 8, 14), 150));  // side walls in shadow
+    p.poly({{28, 5}, {18.4f, 29}, {28, 29}}, alpha(rgb(10, 8, 14), 200));
+    boardFrame(p, 1, 1, 30, 4, rim);
+    for (float x : {9.0f, 17.0f, 24.0f}) p.rect(x, 1.2f, 0.8f, 3, darker(rim, 0.3f));  // the rim's stones
+    for (float y : {10.0f, 19.0f}) {
+        p.rect(1.2f, y, 3, 0.8f, darker(rim, 0.25f));
+        p.rect(27.8f, y, 3, 0.8f, darker(rim, 0.4f));
+    }
+}
+
+// The weapon crate (128, drawn 64): a long case of dark boards with steel corners, rope
+// handles and a sword stencilled in a ring.
+void weaponCrate(const Pen& p) {
+    Col wood = rgb(132, 86, 52), steel = rgb(170, 176, 190), paint = rgb(236, 214, 150);
+    p.rect(1, 5, 30, 23, darker(wood, 0.4f));
+    for (int q = 0; q < 4; ++q) {  // boards
+        float y = 6.0f + q * 5.4f;
+        Col bd = tone(wood, (q % 2 ? -0.06f : 0.05f));
+        p.rect(2, y, 28, 4.8f, bd);
+        p.rect(2, y, 28, 0.5f, lighter(bd, 0.22f));
+        p.rect(2, y + 4.3f, 28, 0.5f, darker(bd, 0.3f));
+    }
+    boardFrame(p, 1, 5, 30, 2.2f, darker(wood, 0.05f));
+    p.ring(16, 16.5f, 6.5f, 1.1f, paint);  // the stencil
+    p.ln(11.5f, 21, 20.5f, 12, 1.4f, paint);
+    p.ln(12, 15, 18, 21, 1, paint);
+    p.tri(20, 11.2f, 21.6f, 11, 21.3f, 12.6f, paint);
+    for (float x : {1.0f, 27.0f})  // steel corners
+        for (float y : {5.0f, 24.0f}) {
+            p.rect(x, y, 4, 4, steel);
+            p.rect(x, y, 4, 0.6f, lighter(steel, 0.5f));
+            p.rect(x + 1.5f, y + 1.5f, 1, 1, darker(steel, 0.6f));
+        }
+    for (float x : {-0.5f, 29.5f}) {  // rope handles at the ends
+        p.arc(x + 1, 16.5f, 2.5f, 0.9f, x < 0 ? 90 : -90, x < 0 ? 270 : 90, rgb(214, 190, 130));
+    }
+}
+
+// The chest (48 a cell, drawn 64): seen from the front and above. Closed on the first cell; the
+// lid swings back on its hinge and the gold inside catches the light.
+void chestCell(Canvas& c, int k, int n) {
+    Pen p(c, 48);
+    float t = motion::once(k, n);
+    Col wood = rgb(170, 98, 50), band = rgb(120, 126, 146), gold = pal::gold;
+    const float hinge = 12, lidLen = 14;
+    float ang = t * 100 * kPi / 180;
+    float edge = hinge + lidLen * std::cos(ang) * 0.85f - lidLen * std::sin(ang) * 0.55f;
+    // The body's front.
+    p.rect(6, 23, 36, 20, darker(wood, 0.45f));
+    p.rect(7, 24, 34, 18, wood);
+    for (float y : {29.5f, 35.5f}) p.rect(7, y, 34, 0.8f, darker(wood, 0.35f));
+    p.rect(7, 24, 34, 1, lighter(wood, 0.25f));
+    p.rect(7, 40, 34, 2, darker(wood, 0.3f));
+    for (float x : {10.0f, 35.0f}) {
+        p.rect(x, 23, 3, 20, band);
+        p.rect(x, 23, 1, 20, lighter(band, 0.4f));
+    }
+    p.rrect(21, 24, 6, 6, 1, darker(gold, 0.1f));  // the hasp on the front
+    p.rect(23.3f, 26, 1.4f, 2.5f, rgb(60, 36, 14));
+    // The inside, seen as the lid lifts: dark boards and a heap of coins.
+    if (t > 0) {
+        p.rect(6, hinge, 36, 24 - hinge, darker(wood, 0.55f));
+        p.rect(8, hinge + 2, 32, 22 - hinge, rgb(40, 22, 16));
+        for (int q = 0; q < 9; ++q) {
+            float x = 12.0f + q * 3.2f, y = 22.0f - std::sin(q * 0.4f) * 3 - (q % 2) * 1.2f;
+            p.circ(x, y, 2.4f, darker(gold, 0.15f));
+            p.circ(x - 0.6f, y - 0.6f, 1.2f, lighter(gold, 0.4f));
+        }
+        p.ball(24, 17.5f, 3, rgb(230, 60, 90));  // a jewel on the heap
+    }
+    // The lid: its outer face while it leans forward, its inner face once it stands past upright.
+    if (edge > hinge) {
+        float h = edge - hinge;
+        p.rrect(6, hinge, 36, h + 0.5f, std::min(4.0f, h / 2), lighter(wood, 0.08f));
+        p.rect(7, hinge + 1, 34, std::max(0.6f, h * 0.25f), lighter(wood, 0.3f));
+        for (float x : {10.0f, 35.0f}) p.rect(x, hinge, 3, h, band);
+        if (t == 0) {
+            p.rect(6, edge - 1.5f, 36, 1.5f, darker(wood, 0.3f));
+            p.rrect(20, edge - 4, 8, 9, 1.5f, gold);  // the lock plate over the join
+            p.rect(20, edge - 4, 8, 1, lighter(gold, 0.5f));
+            p.circ(24, edge, 1.3f, rgb(60, 36, 14));
+            p.rect(23.5f, edge, 1, 2.5f, rgb(60, 36, 14));
+        }
+    } else {
+        p.rect(6, edge, 36, hinge - edge + 1, darker(wood, 0.3f));
+        p.rect(8, edge + 1.5f, 32, std::max(0.5f, hinge - edge - 2), darker(wood, 0.5f));
+        for (float x : {10.0f, 35.0f}) p.rect(x, edge, 3, hinge - edge + 1, darker(band, 0.2f));
+    }
+    finish(c);
+    if (t > 0.3f) {  // glints over the gold (after the outline, so they shine)
+        Rng rng(seedOf(84, k));
+        for (int q = 0; q < 3; ++q) {
+            float x = rng.range(12, 36), y = rng.range(14, 22), r = 1.5f + 2.5f * t * rng.unit();
+            p.star(x, y, r, r * 0.25f, 4, 0, rgb(255, 250, 210));
+        }
+    }
+}
+
 }  // namespace
 
 // ---- single sprites ----------------------------------------------------------------------------
@@ -299,50 +807,21 @@ bool etcWorld(Canvas& c, int e) {
             p.tri(4, 30, 28, 30, 16, 2, rgb(200, 200, 215));
             p.tri(4, 30, 16, 30, 16, 2, rgb(235, 235, 245));
             break;
-        case 1: crate(p, rgb(170, 120, 70), rgb(120, 120, 130), false); break;
-        case 2: crate(p, rgb(120, 120, 130), rgb(90, 90, 100), true); break;
-        case 3: crate(p, rgb(150, 95, 60), rgb(200, 160, 60), true); break;
-        case 4: crate(p, rgb(100, 105, 95), rgb(160, 120, 60), false); break;
-        case 5: case 6: {  // hit flashes: the crate outline in white
-            Col f = e == 5 ? rgb(255, 250, 230) : rgb(230, 240, 255);
-            p.frame(2, 2, 28, 28, 3, f);
-            p.ln(5, 5, 11, 11, 2, f);
-            p.ln(27, 5, 21, 11, 2, f);
-            p.ln(5, 27, 11, 21, 2, f);
-            p.ln(27, 27, 21, 21, 2, f);
+        case 1: woodCrate(p, rgb(196, 140, 84), rgb(130, 134, 146), false, 1); break;
+        case 2: scrapCrate(p, true); break;
+        case 3: woodCrate(p, rgb(150, 92, 56), rgb(110, 114, 128), true, 3); break;
+        case 4: scrapCrate(p, false); break;
+        case 5: case 6: {  // hit flashes: the crate's whole shape, near white (the game tints it)
+            p.rect(2, 2, 28, 28, rgb(250, 250, 250));
+            boardFrame(p, 2, 2, 28, 4, rgb(225, 225, 225));
+            if (e == 5) p.ln(7, 25, 25, 7, 3, rgb(232, 232, 232));
+            else for (int q = 0; q < 5; ++q) p.rect(4.5f + q * 5.6f, 6, 1, 20, rgb(215, 215, 215));
+            finish(c);
             return true;
         }
-        case 132: case 134: {  // floor switch raised
-            Col base = e == 132 ? rgb(130, 130, 140) : rgb(150, 110, 80);
-            p.box(3, 3, 26, 26, darker(base, 0.2f));
-            p.box(8, 6, 16, 16, e == 132 ? rgb(210, 60, 60) : rgb(80, 160, 220));
-            p.rect(8, 22, 16, 3, darker(base, 0.5f));
-            break;
-        }
-        case 133: case 135: {  // floor switch pressed
-            Col base = e == 133 ? rgb(130, 130, 140) : rgb(150, 110, 80);
-            p.box(3, 3, 26, 26, darker(base, 0.2f));
-            p.box(8, 10, 16, 14, darker(e == 133 ? rgb(210, 60, 60) : rgb(80, 160, 220), 0.35f));
-            break;
-        }
-        case 147:  // exit stairs going down
-            p.rect(2, 2, 28, 28, rgb(40, 35, 45));
-            for (int i = 0; i < 5; ++i) {
-                float y = 4 + i * 5.2f, inset = i * 2.2f;
-                p.rect(3 + inset, y, 26 - 2 * inset, 4, lighter(rgb(120, 110, 100), 0.3f - i * 0.06f));
-                p.rect(3 + inset, y + 3.2f, 26 - 2 * inset, 1.3f, rgb(60, 50, 50));
-            }
-            p.frame(2, 2, 28, 28, 1.5f, rgb(150, 140, 120));
-            break;
-        case 179:  // weapon crate: a big banded chest with a sword emblem
-            p.box(2, 6, 28, 22, rgb(110, 70, 40));
-            p.rect(2, 12, 28, 2, gold);
-            p.rect(2, 22, 28, 2, gold);
-            p.rect(5, 6, 2, 22, gold);
-            p.rect(25, 6, 2, 22, gold);
-            p.ln(11, 22, 21, 10, 2, silver);
-            p.ln(12, 14, 16, 18, 2, rgb(120, 80, 40));
-            break;
+        case 132: case 133: case 134: case 135: floorSwitch(p, e >= 134, e == 133 || e == 135); break;
+        case 147: exitStairs(p); break;
+        case 179: weaponCrate(p); break;
         // ---- camp
         case 33: {  // tent
             p.poly({{2, 28}, {16, 4}, {30, 28}}, rgb(200, 120, 60));
@@ -504,30 +983,7 @@ bool stripWorld(Canvas& c, int strip, int k, int n) {
             }
             break;
         }
-        case 4: {  // chest opening (48): the lid swings back and shows the gold inside
-            Pen p(c, 48);
-            float open = t;
-            p.box(6, 22, 36, 20, rgb(150, 90, 40));
-            p.rect(6, 30, 36, 3, gold);
-            p.rect(21, 27, 6, 8, gold);
-            if (open > 0.05f) {
-                // the lid's inside, rising behind the opening
-                float top = 22 - 16 * open;
-                p.rect(6, top, 36, 22 - top, mix(rgb(170, 105, 50), rgb(90, 50, 25), open));
-                p.rect(6, top, 36, 1.5f, gold);
-                p.rect(7, 20, 34, 4, rgb(40, 20, 10));                   // the dark opening
-                if (open > 0.4f) {
-                    p.ball(16, 21, 3, gold);
-                    p.ball(24, 20, 3.5f, gold);
-                    p.ball(32, 21, 3, gold);
-                }
-                motion::burst(c, open, seedOf(84, 0), 6, 24 * p.s, 16 * p.s, 16 * p.s, 1.5f * p.s, rgb(255, 240, 150), gold);
-            } else {
-                p.box(6, 11, 36, 11, rgb(170, 105, 50));                 // the closed lid
-                p.rect(6, 19, 36, 2, gold);
-            }
-            break;
-        }
+        case 4: chestCell(c, k, n); return true;
         case 86: {  // a placed bear trap, open then closing
             Pen p(c);
             float close = t;
@@ -578,73 +1034,23 @@ bool stripWorld(Canvas& c, int strip, int k, int n) {
 
 // ---- fixed small tables ---------------------------------------------------------------------------
 void floorTile(Canvas& c, int i) {
-    // Drawn faintly in white over black, so what counts is the pattern's light and dark.
+    // Drawn faintly in white over black, so only light and dark count: twelve pavings, each in
+    // two sizes and three states of wear (clean, cracked, grimy).
     Rng rng(seedOf(86, i));
-    int pattern = i % 8;
-    Col base = hsv(rng.range(0, 360), rng.range(0.05f, 0.3f), rng.range(0.55f, 0.8f));
-    Col dark = darker(base, 0.5f);
-    tileNoise(c, rng, base, 0.08f);
-    Pen p(c, 16);
-    switch (pattern) {
-        case 0:  // flagstones
-            p.rect(0, 7, 16, 1, dark); p.rect(7, 0, 1, 7, dark); p.rect(12, 8, 1, 8, dark); break;
-        case 1:  // bricks
-            for (int r = 0; r < 4; ++r) {
-                p.rect(0, r * 4.0f + 3, 16, 1, dark);
-                p.rect((r % 2) * 4.0f + 2, r * 4.0f, 1, 3, dark);
-                p.rect((r % 2) * 4.0f + 10, r * 4.0f, 1, 3, dark);
-            }
-            break;
-        case 2:  // planks
-            for (int r = 0; r < 4; ++r) p.rect(0, r * 4.0f + 3, 16, 1, dark);
-            p.dot(3, 1, dark); p.dot(12, 9, dark);
-            break;
-        case 3:  // cobbles
-            for (int q = 0; q < 5; ++q) p.ring(rng.range(2, 14), rng.range(2, 14), rng.range(2, 3.5f), 1, dark);
-            break;
-        case 4:  // checker
-            for (int q = 0; q < 4; ++q) p.rect((q % 2) * 8.0f, (q / 2) * 8.0f, 8, 8, q == 0 || q == 3 ? lighter(base, 0.15f) : darker(base, 0.15f));
-            break;
-        case 5:  // speckled earth
-            for (int q = 0; q < 14; ++q) p.dot(rng.range(0, 16), rng.range(0, 16), q % 2 ? dark : lighter(base, 0.4f));
-            break;
-        case 6:  // diagonal tiles
-            p.ln(0, 16, 16, 0, 1, dark); p.ln(0, 8, 8, 0, 1, dark); p.ln(8, 16, 16, 8, 1, dark);
-            break;
-        default:  // cracked stone
-            p.ln(2, 3, 7, 8, 1, dark); p.ln(7, 8, 6, 13, 1, dark); p.ln(7, 8, 13, 10, 1, dark);
-            break;
-    }
-    // The game tints them (white, or a random colour under psychedelics): only light and dark count.
-    greyscale(c, 0.1f);
+    const FloorKind& k = kFloorKinds[i % 12];
+    int size = (i / 12) % 2, wear = i / 24;
+    Layout L = makeLayout(k.lay, c.w, c.h, k.a[size], k.b[size], k.c[size], rng);
+    bool mosaic = k.lay == Lay::slabs && k.a[size] < 8;
+    Finish f = fin(rgb(214, 214, 214), rgb(36, 36, 36), (mosaic ? 0.3f : 0.12f) + wear * 0.04f, 0.28f,
+                   wear == 1 ? 0.9f : 0.2f, rgb(110, 110, 110), wear == 2 ? 0.7f : 0);
+    paintLayout(c, L, rng, f);
+    greyscale(c, 0);
 }
 
 void wallTile(Canvas& c, int i) {
     Rng rng(seedOf(87, i));
-    Col base = hsv(static_cast<float>(i * 47 % 360), rng.range(0.15f, 0.45f), rng.range(0.45f, 0.75f));
-    Col dark = darker(base, 0.55f), light = lighter(base, 0.25f);
-    tileNoise(c, rng, base, 0.07f);
-    Pen p(c, 16);
-    int pattern = i % 4;
-    if (pattern == 0 || pattern == 2) {  // bricks
-        for (int r = 0; r < 4; ++r) {
-            p.rect(0, r * 4.0f + 3, 16, 1, dark);
-            p.rect(0, r * 4.0f, 16, 0.6f, light);
-            float off = (r % 2) * 4.0f;
-            p.rect(off + 3, r * 4.0f, 1, 3, dark);
-            p.rect(off + 11, r * 4.0f, 1, 3, dark);
-        }
-    } else if (pattern == 1) {  // big blocks
-        p.frame(0, 0, 16, 16, 1, dark);
-        p.rect(1, 1, 14, 1, light);
-        p.rect(0, 7.5f, 16, 1, dark);
-    } else {  // rough stone
-        for (int q = 0; q < 4; ++q) {
-            float x = rng.range(0, 11), y = rng.range(0, 11);
-            p.rect(x, y, rng.range(3, 6), rng.range(3, 5), darker(base, 0.2f));
-        }
-        p.frame(0, 0, 16, 16, 1, dark);
-    }
+    const TileLook& t = kWallLooks[i % 23];
+    paintLayout(c, makeLayout(t.lay, c.w, c.h, t.a, t.b, t.c, rng), rng, t.f);
 }
 
 void splatShape(Canvas& c, int i) {
