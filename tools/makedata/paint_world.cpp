@@ -460,7 +460,7 @@ void paintLayout(Canvas& c, const Layout& L, Rng& rng, const Finish& f) {
                 float nx = std::cos(2 * kPi * x / c.w) + 2, ny = std::cos(2 * kPi * y / c.h) + 2;
                 float n = motion::noise(nx * 1.7f + std::sin(2 * kPi * x / c.w), ny * 1.7f, mseed);
                 float amt = f.mossAmt * ((n - 0.55f) * 2.5f + near * 0.07f);
-                if (amt > 0 && bayer(x, y, std::min(1.0f, amt))) c.set(x, y, tone(f.moss, rng.range(-0.1f, 0.15f)));
+                if (amt > 0 && rng.unit() < amt) c.set(x, y, tone(f.moss, rng.range(-0.1f, 0.15f)));
             }
     }
     if (f.rivets) {  // a rivet in the top-left corner of every piece
@@ -526,9 +526,9 @@ constexpr FloorKind kFloorKinds[12] = {
     {Lay::bricks, {8, 8}, {4, 4}, {4, 2}},  {Lay::cobble, {7, 11}, {0, 0}, {0, 0}},
     {Lay::flag, {3, 5}, {0, 0}, {0, 0}},    {Lay::hex, {4, 8}, {0, 0}, {0, 0}},
     {Lay::basket, {8, 8}, {0, 0}, {0, 0}},  {Lay::diamond, {8, 16}, {0, 0}, {0, 0}},
-    {Lay::planks, {4, 8}, {0, 0}, {0, 0}},  {Lay::slabs, {8, 16}, {0, 0}, {0, 0}},
+    {Lay::planks, {4, 8}, {0, 0}, {0, 0}},  {Lay::bricks, {8, 16}, {8, 8}, {4, 8}},
     {Lay::gravel, {12, 18}, {0, 0}, {0, 0}}, {Lay::courses, {8, 16}, {4, 8}, {4, 8}},
-    {Lay::slabs, {4, 4}, {0, 0}, {0, 0}},   {Lay::bricks, {16, 16}, {4, 8}, {8, 8}},
+    {Lay::slabs, {4, 4}, {0, 0}, {0, 0}},   {Lay::bricks, {16, 16}, {4, 4}, {8, 4}},
 };
 
 // The walls: one material and colour each, so that each dungeon has a look of its own.
@@ -555,7 +555,7 @@ const TileLook kWallLooks[23] = {
     {Lay::cobble, 5, 0, 0, fin(rgb(142, 102, 72), rgb(62, 44, 32), 0.12f, 0.25f, 0, rgb(100, 74, 50), 0.7f)},  // earth
     {Lay::slabs, 8, 0, 0, fin(rgb(240, 182, 64), rgb(122, 72, 20), 0.12f, 0.35f)},                         // amber
     {Lay::basket, 8, 0, 0, fin(rgb(202, 112, 82), rgb(92, 52, 40), 0.12f, 0.25f, 0.3f)},                   // terracotta
-    {Lay::slabs, 16, 0, 0, fin(rgb(162, 162, 152), rgb(70, 70, 70), 0.08f, 0.25f, 0.9f)},                  // concrete
+    {Lay::bricks, 16, 8, 8, fin(rgb(162, 162, 152), rgb(70, 70, 70), 0.08f, 0.25f, 0.9f)},                 // concrete
 };
 
 // A frame of four boards round a panel, seen from above: lit top and left boards, shaded right
@@ -797,6 +797,128 @@ void chestCell(Canvas& c, int k, int n) {
     }
 }
 
+// Water (16 a cell, drawn over the puddle tinted sky blue): a light pool with rings spreading
+// from its middle and glints on the surface, so the tint shows and the puddle below shows too.
+void waterCell(Canvas& c, int k, int n) {
+    Pen p(c, 16);
+    float ph = motion::phase(k, n);
+    p.ell(8, 8, 7.5f, 7, rgb(235, 240, 245, 150));
+    p.ell(8, 8, 6, 5.5f, rgb(245, 248, 250, 190));
+    for (int j = 0; j < 2; ++j) {
+        float r = std::fmod(ph + j * 0.5f, 1.0f) * 6 + 1;
+        p.arc(8, 8.5f, r, 0.9f, 0, 360, rgb(160, 170, 185, static_cast<int>(230 * (1 - r / 8))));
+    }
+    p.arc(8, 8, 5, 0.8f, 200, 260, white);
+    int g = k % 4;
+    p.dot(4.0f + g, 4.5f + (g % 2), white);
+    p.dot(11.0f - g * 0.5f, 11.5f - (g % 2), white);
+}
+
+// The spike trap (32): a riveted plate with nine holes; the spikes rise out of them.
+void spikeCell(Canvas& c, int k, int n) {
+    Pen p(c);
+    float t = motion::once(k, n);
+    Col plate = rgb(118, 118, 130);
+    p.rect(1, 1, 30, 30, darker(plate, 0.45f));
+    boardFrame(p, 1, 1, 30, 3, plate);
+    p.rect(4, 4, 24, 24, darker(plate, 0.12f));
+    float h = k == 0 ? 0 : 9 * std::sin(t * kPi * 0.5f) + 1;
+    for (int i = 0; i < 9; ++i) {
+        float x = 8.0f + (i % 3) * 8, y = 9.0f + (i / 3) * 8;
+        p.ell(x, y, 2.4f, 1.5f, rgb(24, 20, 28));
+        p.arc(x, y, 2.4f, 0.7f, 20, 160, lighter(plate, 0.3f));
+        if (h > 0.5f) {  // a shaded cone: lit left flank, dark right flank
+            p.tri(x - 2, y, x, y, x, y - h, rgb(236, 236, 244));
+            p.tri(x, y, x + 2, y, x, y - h, rgb(150, 150, 166));
+            p.dot(x - 0.5f, y - h + 0.5f, white);
+        }
+    }
+    for (float x : {2.5f, 28.5f})
+        for (float y : {2.5f, 28.5f}) p.dot(x, y, lighter(plate, 0.5f));
+    finish(c);
+}
+
+// The flame trap (32 x 41): a grated vent at the foot; a jet of flame rises, roars and dies.
+void flameCell(Canvas& c, int k, int n) {
+    Pen p(c);
+    float H = p.dh(), t = motion::once(k, n);
+    Col iron = rgb(92, 88, 98);
+    p.rect(2, H - 14, 28, 13, darker(iron, 0.45f));
+    boardFrame(p, 2, H - 14, 28, 2.5f, iron);
+    p.rect(8, H - 11, 16, 7, rgb(30, 18, 16));
+    for (int q = 0; q < 4; ++q) p.rect(9.5f + q * 4, H - 11, 1.2f, 7, darker(iron, 0.2f));
+    float hgt = std::sin(t * kPi) * (H - 13);
+    if (k > 0 && k < n - 1) {
+        Rng rng(seedOf(83, k));
+        float base = H - 8;
+        p.ell(16, base, 9, 3, rgb(255, 120, 40, 120));  // glow on the vent
+        static const Col layers[4] = {rgb(200, 40, 24), rgb(246, 110, 30), rgb(255, 200, 60), rgb(255, 246, 200)};
+        for (int L = 0; L < 4; ++L) {
+            float w = 7.5f - L * 1.7f, hh = hgt * (1 - L * 0.2f);
+            for (int q = 0; q < 3; ++q) {
+                float x = 16 + (q - 1) * w * 0.55f + rng.range(-1, 1);
+                float top = base - hh * (q == 1 ? 1.0f : rng.range(0.55f, 0.8f));
+                p.poly({{x - w * 0.5f, base}, {x - w * 0.3f, (base + top) / 2}, {x + rng.range(-1.5f, 1.5f), top},
+                        {x + w * 0.3f, (base + top) / 2}, {x + w * 0.5f, base}},
+                       layers[L]);
+            }
+        }
+        for (int q = 0; q < 3; ++q) p.dot(rng.range(8, 24), base - hgt * rng.range(0.6f, 1.1f), rgb(255, 220, 120));
+    } else {
+        p.rect(10, H - 10, 12, 1, rgb(120, 40, 20));  // embers in the idle vent
+    }
+}
+
+// A placed bear trap (32, closing over four cells): two toothed jaws round a pan, and a chain.
+void bearTrapCell(Canvas& c, int k, int n) {
+    Pen p(c);
+    float close = motion::once(k, n);
+    Col steel = rgb(150, 154, 166);
+    p.ln(16, 16, 29, 29, 1.2f, rgb(110, 110, 120));  // the chain to its peg
+    p.circ(29, 29, 1.6f, rgb(90, 90, 100));
+    p.ring(16, 16, 12, 1.8f, darker(steel, 0.2f));  // the spring frame
+    p.rect(2, 15, 28, 2, darker(steel, 0.1f));
+    float gap = 9 * (1 - close) + 1;
+    for (int side = -1; side <= 1; side += 2) {
+        float y = 16 + side * gap;
+        p.rect(5, y - (side < 0 ? 1.6f : 0), 22, 1.6f, steel);
+        for (int i = 0; i < 6; ++i) {
+            float x = 6.0f + i * 3.6f;
+            p.tri(x, y, x + 3, y, x + 1.5f, y - side * 3.8f, i % 2 ? lighter(steel, 0.3f) : steel);
+        }
+    }
+    if (close < 0.99f) {
+        p.circ(16, 16, 3.4f, rgb(190, 140, 70));  // the pan
+        p.circ(15.2f, 15.2f, 1.2f, lighter(rgb(190, 140, 70), 0.4f));
+    }
+    finish(c);
+}
+
+// The teleporter (64 a cell): a pad of rune stones round a spinning violet swirl.
+void teleporterCell(Canvas& c, int k, int n) {
+    Pen p(c, 64);
+    float ph = motion::phase(k, n);
+    p.circ(32, 33, 29, rgb(70, 66, 84));
+    p.circ(32, 32, 29, rgb(116, 110, 130));
+    for (int q = 0; q < 8; ++q) {  // the ring of stones, each with a rune that glows in turn
+        float a = q * kPi / 4 + kPi / 8;
+        float x = 32 + std::cos(a) * 24, y = 32 + std::sin(a) * 24;
+        p.ball(x, y, 4.2f, rgb(146, 140, 160));
+        float glow = 0.5f + 0.5f * std::cos(2 * kPi * (ph - q / 8.0f));
+        p.rect(x - 0.8f, y - 2, 1.6f, 4, mix(rgb(70, 50, 110), rgb(230, 200, 255), glow));
+    }
+    p.circ(32, 32, 18, rgb(28, 16, 48));
+    for (int i = 0; i < 3; ++i) {  // swirl arms
+        float a = motion::spin(k, n) + i * 120;
+        for (int s = 0; s < 6; ++s) {
+            float r = 16 - s * 2.4f, aa = (a + s * 28) * kPi / 180;
+            p.circ(32 + std::cos(aa) * r, 32 + std::sin(aa) * r, 2.4f - s * 0.25f, hsv(270.0f + s * 10, 0.55f, 0.7f + s * 0.05f));
+        }
+    }
+    p.circ(32, 32, 4.5f + std::sin(ph * 2 * kPi) * 1.5f, rgb(236, 224, 255));
+    finish(c);
+}
+
 }  // namespace
 
 // ---- single sprites ----------------------------------------------------------------------------
@@ -944,67 +1066,14 @@ bool etcWorld(Canvas& c, int e) {
 
 // ---- strips -----------------------------------------------------------------------------------
 bool stripWorld(Canvas& c, int strip, int k, int n) {
-    float t = motion::once(k, n), ph = motion::phase(k, n);
+    float ph = motion::phase(k, n);
     switch (strip) {
-        case 0: {  // water tile: ripples
-            Pen p(c, 16);
-            p.rect(0, 0, 16, 16, rgb(40, 90, 170));
-            for (int i = 0; i < 3; ++i) {
-                float y = 3 + i * 5 + std::sin((ph + i * 0.3f) * 2 * kPi) * 0.8f;
-                p.rect(2.0f + ((k + i) % 4) * 2, y, 5, 1, rgb(110, 170, 230));
-            }
-            return true;
-        }
-        case 1: {  // spike trap rising from its plate
-            Pen p(c);
-            p.box(1, 1, 30, 30, rgb(90, 90, 100));
-            for (int i = 0; i < 9; ++i) p.circ(6.0f + (i % 3) * 10, 6.0f + (i / 3) * 10, 1.6f, rgb(40, 40, 45));
-            float h = 9 * std::sin(t * kPi * 0.5f) * (k == 0 ? 0 : 1);
-            if (h > 0.5f)
-                for (int i = 0; i < 9; ++i) {
-                    float x = 6.0f + (i % 3) * 10, y = 7.0f + (i / 3) * 10;
-                    p.tri(x - 2, y, x + 2, y, x, y - h, rgb(220, 220, 230));
-                }
-            return true;
-        }
-        case 2: {  // flame trap: a vent that throws a jet of flame upwards (32 x 41)
-            Pen p(c);
-            float H = p.dh();
-            p.box(2, H - 14, 28, 12, rgb(80, 75, 80));
-            p.rect(10, H - 12, 12, 4, rgb(30, 25, 25));
-            float hgt = std::sin(t * kPi) * (H - 14);
-            if (k > 0) {
-                Rng rng(seedOf(83, k));
-                for (int i = 0; i < 4; ++i) {
-                    float x = 11 + i * 3.5f;
-                    p.tri(x - 3, H - 11, x + 3, H - 11, x + rng.range(-2, 2), H - 11 - hgt * rng.range(0.7f, 1.0f), rgb(250, 100, 30));
-                }
-                p.tri(12, H - 11, 20, H - 11, 16, H - 11 - hgt * 0.6f, rgb(255, 220, 80));
-            }
-            break;
-        }
+        case 0: waterCell(c, k, n); return true;
+        case 1: spikeCell(c, k, n); return true;
+        case 2: flameCell(c, k, n); return true;
         case 4: chestCell(c, k, n); return true;
-        case 86: {  // a placed bear trap, open then closing
-            Pen p(c);
-            float close = t;
-            p.ring(16, 16, 12, 2, rgb(110, 110, 120));
-            for (int side = -1; side <= 1; side += 2) {
-                float y = 16 + side * 10 * (1 - close);
-                for (int i = 0; i < 6; ++i) p.tri(6.0f + i * 4, y, 9.0f + i * 4, y, 7.5f + i * 4, y - side * 5, silver);
-            }
-            p.circ(16, 16, 3, rgb(140, 100, 60));
-            break;
-        }
-        case 88: {  // teleporter tile: swirling rings
-            Pen p(c, 64);
-            p.circ(32, 32, 28, rgb(40, 30, 70));
-            for (int i = 0; i < 4; ++i) {
-                float a = motion::spin(k, n) + i * 90;
-                p.arc(32, 32, 24.0f - i * 5, 3, a, a + 200, hsv(260.0f + i * 20, 0.6f, 1.0f - i * 0.1f));
-            }
-            p.circ(32, 32, 5 + std::sin(ph * 2 * kPi) * 2, rgb(230, 220, 255));
-            break;
-        }
+        case 86: bearTrapCell(c, k, n); return true;
+        case 88: teleporterCell(c, k, n); return true;
         case 72: {  // campfire (24)
             Pen p(c, 24);
             p.ln(5, 20, 19, 16, 3, rgb(110, 70, 40));
