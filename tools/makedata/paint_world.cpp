@@ -12,22 +12,6 @@ namespace {
 using namespace pal;
 using motion::kPi;
 
-void tree(const Pen& p, int seed) {
-    Rng rng(seedOf(81, seed));
-    p.rect(13, 18, 6, 12, rgb(110, 70, 40));
-    p.rect(13, 18, 2, 12, rgb(140, 95, 55));
-    for (int i = 0; i < 6; ++i) p.ball(rng.range(8, 24), rng.range(7, 17), rng.range(5, 8), rgb(60, 150, 60));
-    p.ball(16, 9, 7, rgb(80, 170, 70));
-}
-
-void tileNoise(Canvas& c, Rng& rng, Col base, float var) {
-    for (int y = 0; y < c.h; ++y)
-        for (int x = 0; x < c.w; ++x) {
-            float v = rng.range(-var, var);
-            c.set(x, y, v >= 0 ? lighter(base, v) : darker(base, -v));
-        }
-}
-
 // The second half of the floor decorations: thirteen more things lying about, so that no two
 // entries of the table show the same picture.
 void floorDecoMore(const Pen& p, Rng& rng, int i) {
@@ -709,8 +693,8 @@ void exitStairs(const Pen& p) {
     }
 }
 
-// The weapon crate (128, drawn 64): a long case of dark boards with steel corners, rope
-// handles and a sword stencilled in a ring.
+// The weapon crate (128, drawn 64): a long case of dark boards with steel corners and a
+// sword stencilled in a ring.
 void weaponCrate(const Pen& p) {
     Col wood = rgb(132, 86, 52), steel = rgb(170, 176, 190), paint = rgb(236, 214, 150);
     p.rect(1, 5, 30, 23, darker(wood, 0.4f));
@@ -722,19 +706,16 @@ void weaponCrate(const Pen& p) {
         p.rect(2, y + 4.3f, 28, 0.5f, darker(bd, 0.3f));
     }
     boardFrame(p, 1, 5, 30, 2.2f, darker(wood, 0.05f));
-    p.ring(16, 16.5f, 6.5f, 1.1f, paint);  // the stencil
-    p.ln(11.5f, 21, 20.5f, 12, 1.4f, paint);
-    p.ln(12, 15, 18, 21, 1, paint);
-    p.tri(20, 11.2f, 21.6f, 11, 21.3f, 12.6f, paint);
+    p.ring(16, 16.5f, 7, 1.1f, paint);  // the stencil: a sword in a ring
+    p.ln(12.5f, 20.5f, 20.5f, 12.5f, 1.8f, paint);
+    p.ln(12.2f, 16.8f, 15.8f, 20.4f, 1.3f, paint);
+    p.ln(11, 22, 12.8f, 20.2f, 1.3f, paint);
     for (float x : {1.0f, 27.0f})  // steel corners
         for (float y : {5.0f, 24.0f}) {
             p.rect(x, y, 4, 4, steel);
             p.rect(x, y, 4, 0.6f, lighter(steel, 0.5f));
             p.rect(x + 1.5f, y + 1.5f, 1, 1, darker(steel, 0.6f));
         }
-    for (float x : {-0.5f, 29.5f}) {  // rope handles at the ends
-        p.arc(x + 1, 16.5f, 2.5f, 0.9f, x < 0 ? 90 : -90, x < 0 ? 270 : 90, rgb(214, 190, 130));
-    }
 }
 
 // The chest (48 a cell, drawn 64): seen from the front and above. Closed on the first cell; the
@@ -919,6 +900,247 @@ void teleporterCell(Canvas& c, int k, int n) {
     finish(c);
 }
 
+// Camp ground (16, drawn 64): grass whose blades and tone changes wrap at the edges, so the
+// field reads as one lawn. The variants add clover, flowers, a bare patch or pebbles.
+void campGround(Canvas& c, int e) {
+    Rng rng(seedOf(82, e));
+    Col grass = rgb(92, 146, 70);
+    std::uint64_t ns = seedOf(82, 99);  // one noise for every variant, so they blend with the base
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x) {
+            float a = 2 * kPi * x / c.w, b = 2 * kPi * y / c.h;
+            float n = motion::noise(std::cos(a) + 2 + std::sin(b), std::sin(a) + 2 + std::cos(b), ns);
+            c.set(x, y, tone(grass, (n - 0.5f) * 0.22f + rng.range(-0.03f, 0.03f)));
+        }
+    auto put = [&](int x, int y, Col col) { c.set((x % c.w + c.w) % c.w, (y % c.h + c.h) % c.h, col); };
+    for (int q = 0; q < 9; ++q) {  // blades: a dark root and a lit tip
+        int x = rng.irange(0, c.w - 1), y = rng.irange(0, c.h - 1);
+        put(x, y, darker(grass, 0.3f));
+        put(x, y - 1, lighter(grass, 0.18f));
+    }
+    Pen q(c, 16);
+    switch (e) {
+        case 35:  // a tuft of long grass
+            for (int i = 0; i < 4; ++i) {
+                int x = 5 + i * 2;
+                put(x, 11, darker(grass, 0.35f));
+                put(x + (i % 2), 10, darker(grass, 0.15f));
+                put(x + (i % 2), 9, lighter(grass, 0.15f));
+                if (i % 2 == 0) put(x, 8, lighter(grass, 0.3f));
+            }
+            break;
+        case 36:  // two little flowers
+            for (int i = 0; i < 2; ++i) {
+                int x = i ? 11 : 4, y = i ? 10 : 5;
+                Col petal = i ? rgb(250, 240, 250) : rgb(250, 220, 90);
+                put(x, y + 1, darker(grass, 0.35f));
+                put(x - 1, y, petal);
+                put(x + 1, y, petal);
+                put(x, y - 1, petal);
+                put(x, y + 1, petal);
+                put(x, y, i ? rgb(250, 200, 60) : rgb(220, 120, 40));
+            }
+            break;
+        case 37:  // a bare patch of earth
+            q.ell(8, 9, 3.5f, 2.2f, rgb(120, 118, 70));
+            q.ell(8, 8.7f, 2.5f, 1.4f, rgb(138, 128, 84));
+            put(6, 8, rgb(176, 152, 116));
+            put(10, 10, rgb(104, 84, 60));
+            break;
+        case 38:  // pebbles
+            for (int i = 0; i < 3; ++i) {
+                int x = 3 + i * 4, y = 4 + (i * 5) % 9;
+                put(x, y, rgb(176, 172, 168));
+                put(x + 1, y, rgb(140, 136, 136));
+                put(x, y + 1, rgb(60, 90, 50));
+                put(x + 1, y + 1, rgb(60, 90, 50));
+            }
+            break;
+        default: break;
+    }
+}
+
+// A tree (160): a trunk with roots and a round canopy built of leaf clusters, each lit from
+// the top left.
+void tree(Canvas& c) {
+    Pen p(c, 64);
+    Rng rng(seedOf(81, 0));
+    Col bark = rgb(112, 72, 44);
+    p.poly({{27, 58}, {29, 38}, {35, 38}, {38, 58}, {42, 60}, {24, 60}}, bark);
+    p.rect(29, 38, 2, 20, lighter(bark, 0.25f));
+    p.ln(34, 44, 36, 50, 0.8f, darker(bark, 0.4f));
+    p.ln(30, 52, 31, 57, 0.8f, darker(bark, 0.4f));
+    Canvas L(c.w, c.h);  // the canopy on its own layer, so its rim can be shaded as one shape
+    Pen q(L, 64);
+    Col leaf = rgb(70, 150, 64);
+    for (int i = 0; i < 14; ++i) {
+        float a = i * 2.4f, r = 6 + (i % 4) * 3.5f;
+        q.circ(32 + std::cos(a) * r * 1.15f, 24 + std::sin(a) * r * 0.8f, rng.range(8, 11), leaf);
+    }
+    for (int i = 0; i < 9; ++i) {  // clusters: a dark underside, a lit crown
+        float x = rng.range(16, 48), y = rng.range(12, 34);
+        q.ell(x + 1, y + 1.5f, 5.5f, 4, darker(leaf, 0.25f));
+        q.ell(x - 0.5f, y - 0.5f, 4.5f, 3.2f, lighter(leaf, 0.12f));
+        q.ell(x - 1.5f, y - 1.5f, 2, 1.4f, lighter(leaf, 0.35f));
+    }
+    ditherFade(L, 26 * q.s, 40 * q.s, darker(leaf, 0.5f), 0.55f);
+    shadeRim(L, ramp(leaf), std::max(1, L.w / 60));
+    for (int i = 0; i < 3; ++i) q.ball(rng.range(20, 44), rng.range(16, 34), 1.8f, rgb(220, 60, 50));  // apples
+    blit(c, L, 0, 0);
+    finish(c);
+}
+
+// The tent (160): canvas over a ridge pole, seams and a shaded right side, the flap tied open,
+// guy ropes to pegs and a pennant.
+void tent(Canvas& c) {
+    Pen p(c, 64);
+    Col cloth = rgb(222, 140, 70);
+    p.poly({{4, 56}, {32, 8}, {60, 56}}, cloth);
+    p.poly({{32, 8}, {60, 56}, {44, 56}}, darker(cloth, 0.28f));  // the side in shade
+    for (int i = 1; i < 4; ++i) {  // seams running down from the ridge
+        float f = i / 4.0f;
+        p.ln(32, 9, 4 + 28 * f * 0.9f, 56, 0.7f, darker(cloth, 0.18f));
+    }
+    p.ln(32, 9, 48, 56, 0.7f, darker(cloth, 0.45f));
+    p.poly({{32, 26}, {24, 56}, {40, 56}}, rgb(52, 34, 30));  // the open door
+    p.poly({{32, 26}, {24, 56}, {20, 56}, {29, 30}}, lighter(cloth, 0.18f));  // the flap tied back
+    p.ln(22, 46, 26, 44, 1, rgb(120, 80, 50));
+    p.ell(32, 52, 4, 1.6f, rgb(150, 70, 60));  // a bedroll inside
+    p.rect(31.4f, 2, 1.2f, 8, rgb(110, 72, 40));
+    p.poly({{32.6f, 2}, {40, 4}, {32.6f, 6}}, pal::red);
+    for (int s = -1; s <= 1; s += 2) {  // guy ropes and pegs
+        p.ln(32 + s * 14, 30, 32 + s * 30, 50, 0.6f, rgb(200, 180, 140));
+        p.rect(31.2f + s * 30, 49, 1.6f, 3, rgb(120, 80, 50));
+    }
+    p.ln(4, 56, 60, 56, 1, darker(cloth, 0.5f));
+    finish(c);
+}
+
+// An attractive rocky outcrop (80): three boulders leaning together, lit from the top left,
+// with moss and a few pebbles.
+void outcrop(Canvas& c) {
+    Canvas L(c.w, c.h);
+    Pen q(L, 32);
+    Col stone = rgb(142, 138, 148);
+    static const float rocks[3][4] = {{11, 19, 9, 8}, {21, 15, 9, 11}, {17, 24, 11, 5}};
+    for (int i = 0; i < 3; ++i) {
+        const float* r = rocks[i];
+        Col s = tone(stone, (i - 1) * 0.07f);
+        q.blob(r[0], r[1], r[2], r[3], s);
+        q.ln(r[0] - r[2] * 0.3f, r[1] - r[3] * 0.1f, r[0] + r[2] * 0.1f, r[1] + r[3] * 0.4f, 0.6f, darker(s, 0.35f));
+    }
+    q.ell(20, 6.5f, 4, 1.8f, rgb(90, 160, 70));  // moss on the top
+    q.ell(8, 13, 3, 1.4f, rgb(80, 150, 64));
+    for (int i = 0; i < 3; ++i) q.ball(4.0f + i * 11, 28.5f - (i % 2), 1.2f, stone);
+    outline(L);
+    blit(c, L, 0, 0);
+}
+
+// The dungeon's entrance (240): a stone arch set in a grassy mound, steps down into the dark and
+// a torch on either side.
+void dungeonEntrance(Canvas& c) {
+    Pen q(c, 80);
+    Col rock = rgb(124, 118, 130);
+    q.blob(40, 48, 36, 27, rock);  // the mound of rock, grass on its crown
+    for (int i = 0; i < 5; ++i) q.ell(20.0f + i * 10, 27.0f + std::abs(i - 2) * 3.5f, 4.5f, 2, rgb(96, 150, 70));
+    for (int i = 0; i < 9; ++i) {  // the arch's wedge stones
+        float a0 = kPi + i * kPi / 9 + 0.02f, a1 = kPi + (i + 1) * kPi / 9 - 0.02f;
+        Col st = tone(rock, i % 2 ? 0.14f : 0.24f);
+        q.poly({{40 + std::cos(a0) * 15, 46 + std::sin(a0) * 15}, {40 + std::cos(a0) * 24, 46 + std::sin(a0) * 24},
+                {40 + std::cos(a1) * 24, 46 + std::sin(a1) * 24}, {40 + std::cos(a1) * 15, 46 + std::sin(a1) * 15}},
+               st);
+        q.ln(40 + std::cos(a0) * 23, 46 + std::sin(a0) * 23, 40 + std::cos(a1) * 23, 46 + std::sin(a1) * 23, 0.8f, lighter(st, 0.3f));
+    }
+    q.rect(16, 46, 9, 30, tone(rock, 0.1f));  // jambs
+    q.rect(55, 46, 9, 30, tone(rock, -0.05f));
+    for (float y : {54.0f, 62.0f, 70.0f}) {
+        q.rect(16, y, 9, 0.8f, darker(rock, 0.35f));
+        q.rect(55, y, 9, 0.8f, darker(rock, 0.45f));
+    }
+    q.rrect(25, 31, 30, 45, 14, rgb(16, 10, 22));  // the dark mouth
+    for (int i = 0; i < 5; ++i) {  // steps going down, fading into it
+        float y = 56.0f + i * 4, in = i * 1.6f;
+        Col st = mix(rgb(120, 112, 108), rgb(20, 14, 24), 1 - i / 5.0f);
+        q.rect(26 + in, 76 - (y - 56) - 4, 28 - 2 * in, 2.6f, st);
+    }
+    q.ell(40, 62, 13, 12, rgb(10, 6, 14, 120));
+    q.ball(40, 24, 3, pal::gold);  // a gold boss on the keystone
+    for (int s = 0; s < 2; ++s) {  // torches in iron brackets
+        float x = s ? 68 : 12;
+        q.rect(x - 1, 38, 2, 10, rgb(96, 62, 36));
+        q.rect(x - 2.2f, 46, 4.4f, 1.5f, rgb(90, 90, 100));
+        q.ell(x, 33, 3.6f, 6, rgb(240, 110, 30));
+        q.ell(x, 34.5f, 2.2f, 3.8f, rgb(255, 200, 70));
+        q.ell(x, 35.5f, 1, 1.8f, rgb(255, 250, 210));
+    }
+    finish(c);
+}
+
+// The campfire's stone ring (48), with ash and charred ends inside.
+void fireRing(Canvas& c) {
+    Pen p(c);
+    p.ell(16, 17, 8, 5.5f, rgb(54, 44, 42));
+    p.ell(16, 17, 5, 3, rgb(90, 80, 76));
+    p.ln(11, 18, 20, 15, 1.6f, rgb(40, 28, 24));
+    for (int i = 0; i < 10; ++i) {
+        float a = i * 36 * kPi / 180;
+        p.ball(16 + std::cos(a) * 11.5f, 17 + std::sin(a) * 8, 3.4f, tone(rgb(140, 134, 138), (i % 3) * 0.06f - 0.05f));
+    }
+    finish(c);
+}
+
+// The campfire (24 a cell, drawn 64): crossed logs and a flame in three layers that sways.
+void campfireCell(Canvas& c, int k, int n) {
+    Pen p(c, 24);
+    Rng rng(seedOf(85, k));
+    p.ln(4, 21, 20, 17, 2.6f, rgb(112, 72, 42));
+    p.ln(4, 17, 20, 21, 2.6f, rgb(136, 88, 52));
+    p.circ(4, 17, 1.2f, rgb(196, 150, 100));
+    p.circ(20, 17, 1.2f, rgb(196, 150, 100));
+    p.ell(12, 19, 5, 1.6f, rgb(255, 140, 40, 150));
+    float sway = motion::wave(k, n, 1.2f);
+    static const Col layers[3] = {rgb(220, 60, 30), rgb(250, 140, 30), rgb(255, 226, 110)};
+    for (int L = 0; L < 3; ++L) {
+        float w = 6.5f - L * 1.8f, h = 16 - L * 3.8f + rng.range(-1, 1);
+        for (int q = -1; q <= 1; q += 2) {
+            float x = 12 + q * w * 0.45f;
+            float hh = h * (0.7f + 0.2f * rng.unit());
+            p.poly({{x - w * 0.5f, 19}, {x + sway * 0.5f, 19 - hh}, {x + w * 0.5f, 19}}, layers[L]);
+        }
+        p.poly({{12 - w * 0.6f, 19}, {12 + sway, 19 - h}, {12 + w * 0.6f, 19}}, layers[L]);
+    }
+    for (int i = 0; i < 2; ++i) p.dot(rng.range(7, 17), rng.range(2, 8), rgb(255, 210, 120));  // sparks
+    finish(c);
+}
+
+// The mushroom patch (192): a tilled bed edged with stones, and one mushroom of each kind,
+// domed caps lit from the top left over pale stems.
+void mushroomPatch(Canvas& c) {
+    Pen q(c, 64);
+    q.ell(32, 40, 28, 16, rgb(96, 66, 42));
+    for (int r = 0; r < 4; ++r) q.ell(32, 30.0f + r * 6, 22 - std::abs(r - 1.5f) * 3, 1.2f, rgb(76, 50, 32));  // furrows
+    for (int i = 0; i < 20; ++i) {
+        float a = i * 2 * kPi / 20;
+        q.ball(32 + std::cos(a) * 28, 40 + std::sin(a) * 16, 2.3f, tone(rgb(150, 144, 140), (i % 3) * 0.07f - 0.05f));
+    }
+    static const Col caps[6] = {rgb(160, 80, 220), rgb(60, 120, 230), rgb(250, 190, 40),
+                                rgb(230, 60, 110), rgb(40, 170, 100), rgb(110, 220, 230)};
+    static const float at[6][3] = {{17, 33, 1.0f}, {32, 30, 1.15f}, {47, 33, 0.95f}, {20, 46, 1.1f}, {34, 45, 0.9f}, {47, 46, 1.05f}};
+    for (int i = 0; i < 6; ++i) {
+        float x = at[i][0], y = at[i][1], s = at[i][2];
+        q.ell(x + 1, y + 5.5f * s, 4 * s, 1.3f, rgb(50, 30, 20, 160));
+        q.rrect(x - 1.6f * s, y, 3.2f * s, 5.5f * s, 1, rgb(236, 228, 210));
+        q.rect(x + 0.6f * s, y, 1, 5.5f * s, rgb(196, 186, 170));
+        q.ell(x, y + 0.3f, 5.5f * s, 1.6f * s, darker(caps[i], 0.45f));  // the gills' shadow
+        q.arc(x, y, 5.5f * s, 5.5f * s, 180, 360, caps[i]);
+        q.ell(x, y - 0.2f, 5.5f * s, 1.2f, caps[i]);
+        q.arc(x, y, 5.5f * s, 1.5f, 200, 250, lighter(caps[i], 0.45f));
+        q.circ(x - 2 * s, y - 2.6f * s, 0.9f * s, white);
+        q.circ(x + 1.5f * s, y - 3.6f * s, 0.7f * s, white);
+    }
+    finish(c);
+}
+
 }  // namespace
 
 // ---- single sprites ----------------------------------------------------------------------------
@@ -945,46 +1167,11 @@ bool etcWorld(Canvas& c, int e) {
         case 147: exitStairs(p); break;
         case 179: weaponCrate(p); break;
         // ---- camp
-        case 33: {  // tent
-            p.poly({{2, 28}, {16, 4}, {30, 28}}, rgb(200, 120, 60));
-            p.poly({{16, 4}, {30, 28}, {22, 28}}, rgb(160, 90, 40));
-            ditherFade(c, 0, c.h, rgb(90, 50, 20), 0.35f);
-            p.poly({{12, 28}, {16, 16}, {20, 28}}, rgb(60, 40, 30));
-            p.ln(16, 4, 16, 1, 1, rgb(90, 60, 30));
-            p.tri(16, 1, 21, 2.5f, 16, 4, red);
-            break;
-        }
-        case 34: case 35: case 36: case 37: case 38: {  // camp ground (34 base, 35-38 variants)
-            Rng rng(seedOf(82, e));
-            tileNoise(c, rng, rgb(92, 140, 70), 0.12f);
-            Pen q(c, 16);
-            if (e == 35) for (int i = 0; i < 3; ++i) q.ln(3.0f + i * 4, 12, 4.0f + i * 4, 8, 1, rgb(60, 110, 50));
-            if (e == 36) { q.circ(6, 6, 1.2f, rgb(250, 240, 120)); q.circ(11, 11, 1.2f, white); }
-            if (e == 37) q.ell(8, 9, 4, 2.5f, rgb(130, 120, 100));
-            if (e == 38) for (int i = 0; i < 4; ++i) q.dot(3.0f + i * 3.3f, 4.0f + (i * 5 % 9), rgb(120, 90, 60));
-            return true;
-        }
-        case 39: {  // an attractive rocky outcrop
-            p.blob(12, 20, 10, 8, rgb(130, 125, 135));
-            p.blob(21, 15, 9, 11, rgb(150, 145, 150));
-            p.blob(17, 25, 12, 5, rgb(115, 110, 118));
-            p.ell(21, 6, 3, 1.5f, rgb(80, 150, 70));
-            break;
-        }
+        case 33: tent(c); return true;
+        case 34: case 35: case 36: case 37: case 38: campGround(c, e); return true;  // 34 base, 35-38 variants
+        case 39: outcrop(c); return true;
         case 40: storeRoom(c); return true;
-        case 41: {  // to the dungeon: a stone arch over stairs into the dark
-            Pen q(c, 80);
-            q.box(6, 12, 68, 64, rgb(110, 105, 115));
-            q.rrect(20, 24, 40, 52, 18, rgb(20, 15, 25));
-            for (int i = 0; i < 4; ++i) q.rect(24.0f + i * 2, 54.0f + i * 5, 32.0f - i * 4, 3, rgb(80, 70, 70));
-            q.arc(40, 44, 22, 4, 180, 360, rgb(140, 135, 145));
-            for (int i = 0; i < 2; ++i) {
-                q.rect(10.0f + i * 56, 30, 4, 12, rgb(90, 60, 30));
-                q.ell(12.0f + i * 56, 27, 3, 5, orange);
-                q.ell(12.0f + i * 56, 28, 1.5f, 3, yellow);
-            }
-            break;
-        }
+        case 41: dungeonEntrance(c); return true;
         case 44: weaponShed(c); return true;
         case 45: apothecary(c); return true;
         case 46: {  // lock mark
@@ -997,28 +1184,9 @@ bool etcWorld(Canvas& c, int e) {
             q.rect(15, 21, 2, 5, rgb(70, 50, 20));
             break;
         }
-        case 47: {  // campfire stone ring
-            for (int i = 0; i < 9; ++i) {
-                float a = i * 40 * kPi / 180;
-                p.ball(16 + std::cos(a) * 11, 17 + std::sin(a) * 8, 3.5f, rgb(130, 125, 130));
-            }
-            p.ell(16, 17, 7, 4.5f, rgb(60, 40, 30));
-            break;
-        }
-        case 48: tree(p, 0); break;
-        case 49: {  // mushroom patch: a bed of soil with mushrooms
-            Pen q(c, 64);
-            q.ell(32, 40, 28, 18, rgb(100, 70, 45));
-            q.ell(32, 38, 25, 15, rgb(120, 85, 55));
-            static const Col caps[6] = {rgb(160, 80, 220), rgb(60, 110, 230), rgb(250, 190, 40), rgb(230, 60, 110), rgb(40, 170, 100), rgb(110, 220, 230)};
-            for (int i = 0; i < 6; ++i) {
-                float x = 14.0f + (i % 3) * 17, y = 32.0f + (i / 3) * 12;
-                q.rect(x - 1.5f, y, 3, 5, rgb(236, 228, 210));
-                q.ell(x, y, 5, 3.5f, caps[i]);
-                q.dot(x - 2, y - 1, white);
-            }
-            break;
-        }
+        case 47: fireRing(c); return true;
+        case 48: tree(c); return true;
+        case 49: mushroomPatch(c); return true;
         case 180: {  // book of unlock things
             Pen q(c, 64);
             q.poly({{6, 14}, {32, 18}, {32, 58}, {6, 52}}, rgb(245, 235, 210));
@@ -1074,18 +1242,7 @@ bool stripWorld(Canvas& c, int strip, int k, int n) {
         case 4: chestCell(c, k, n); return true;
         case 86: bearTrapCell(c, k, n); return true;
         case 88: teleporterCell(c, k, n); return true;
-        case 72: {  // campfire (24)
-            Pen p(c, 24);
-            p.ln(5, 20, 19, 16, 3, rgb(110, 70, 40));
-            p.ln(5, 16, 19, 20, 3, rgb(130, 85, 50));
-            Rng rng(seedOf(85, k));
-            for (int i = 0; i < 3; ++i) {
-                float x = 8 + i * 4, h = 10 + rng.range(0, 5);
-                p.tri(x - 3, 18, x + 3, 18, x + rng.range(-1.5f, 1.5f), 18 - h, rgb(250, 100, 30));
-            }
-            p.tri(9, 18, 15, 18, 12, 18 - 6 - (k % 3), rgb(255, 220, 80));
-            break;
-        }
+        case 72: campfireCell(c, k, n); return true;
         case 187: {  // treasure marker over the camp exit: a bobbing chest sign
             Pen p(c, 64);
             float b = motion::wave(k, n, 4);
