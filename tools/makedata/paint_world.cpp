@@ -891,9 +891,9 @@ void teleporterCell(Canvas& c, int k, int n) {
     p.circ(32, 32, 18, rgb(28, 16, 48));
     for (int i = 0; i < 3; ++i) {  // swirl arms
         float a = motion::spin(k, n) + i * 120;
-        for (int s = 0; s < 6; ++s) {
-            float r = 16 - s * 2.4f, aa = (a + s * 28) * kPi / 180;
-            p.circ(32 + std::cos(aa) * r, 32 + std::sin(aa) * r, 2.4f - s * 0.25f, hsv(270.0f + s * 10, 0.55f, 0.7f + s * 0.05f));
+        for (int s = 0; s < 10; ++s) {
+            float r = 16.5f - s * 1.35f, aa = (a + s * 22) * kPi / 180;
+            p.circ(32 + std::cos(aa) * r, 32 + std::sin(aa) * r, 3.2f - s * 0.16f, hsv(275.0f + s * 6, 0.6f - s * 0.03f, 0.75f + s * 0.025f));
         }
     }
     p.circ(32, 32, 4.5f + std::sin(ph * 2 * kPi) * 1.5f, rgb(236, 224, 255));
@@ -1141,6 +1141,40 @@ void mushroomPatch(Canvas& c) {
     finish(c);
 }
 
+// The weapon stand (88, drawn 107): a timber rack with spare blades along its top bar, over a
+// round stone plinth where the hero's own weapon turns.
+void weaponStand(Canvas& c) {
+    Pen q(c, 64);
+    Col timber = rgb(146, 96, 56), stone = rgb(170, 166, 176);
+    for (float x : {7.0f, 53.0f}) {  // posts and the top bar
+        q.rect(x, 8, 4, 34, timber);
+        q.rect(x, 8, 1.2f, 34, lighter(timber, 0.3f));
+    }
+    q.rect(5, 8, 54, 4, lighter(timber, 0.08f));
+    q.rect(5, 8, 54, 1.2f, lighter(timber, 0.35f));
+    q.rect(5, 26, 54, 2.5f, darker(timber, 0.1f));
+    static const float blades[4] = {17, 26, 38, 47};
+    for (int i = 0; i < 4; ++i) {  // spare weapons hung from pegs
+        float x = blades[i];
+        q.circ(x, 12.5f, 1.2f, darker(timber, 0.4f));
+        if (i % 2 == 0) {
+            q.rect(x - 0.9f, 13, 1.8f, 11, pal::silver);
+            q.rect(x - 0.9f, 13, 0.7f, 11, white);
+            q.rect(x - 2.5f, 14, 5, 1.4f, pal::gold);
+        } else {
+            q.rect(x - 0.6f, 13, 1.2f, 12, rgb(140, 100, 60));
+            q.poly({{x - 3.5f, 18}, {x + 0.6f, 17}, {x + 0.6f, 23}, {x - 3, 22}}, pal::silver);
+        }
+    }
+    q.ell(32, 54, 22, 7, darker(stone, 0.35f));  // the plinth
+    q.rect(10, 46, 44, 8, darker(stone, 0.2f));
+    q.ell(32, 46, 22, 7, stone);
+    q.ell(32, 46, 16, 5, rgb(250, 220, 120));  // a ring of brass set in its top
+    q.ell(32, 46, 14.5f, 4, lighter(stone, 0.12f));
+    q.rect(14, 43, 10, 0.9f, lighter(stone, 0.45f));
+    finish(c);
+}
+
 }  // namespace
 
 // ---- single sprites ----------------------------------------------------------------------------
@@ -1212,20 +1246,7 @@ bool etcWorld(Canvas& c, int e) {
             p.star(24, 5, 2.5f, 0.8f, 4, 0, white);
             break;
         }
-        case 213: {  // weapon stand: a rack with three weapons
-            Pen q(c, 64);
-            q.rect(6, 50, 52, 6, rgb(110, 70, 40));
-            q.rect(6, 18, 52, 5, rgb(130, 85, 50));
-            q.rect(8, 18, 4, 38, rgb(100, 65, 35));
-            q.rect(52, 18, 4, 38, rgb(100, 65, 35));
-            q.ln(20, 12, 20, 50, 3, silver);
-            q.rect(15, 40, 10, 3, rgb(90, 60, 30));
-            q.ln(32, 8, 32, 50, 3, rgb(140, 100, 60));
-            q.poly({{26, 8}, {38, 8}, {36, 16}, {28, 16}}, rgb(170, 170, 180));
-            q.ln(44, 10, 44, 50, 2.5f, rgb(120, 80, 50));
-            q.tri(40, 12, 48, 12, 44, 2, silver);
-            break;
-        }
+        case 213: weaponStand(c); return true;
         default: return false;
     }
     finish(c);
