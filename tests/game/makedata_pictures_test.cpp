@@ -208,6 +208,46 @@ TEST_F(Pictures, NoTwoFloorDecorationsShowTheSamePicture) {
         }
 }
 
+// Each level draws one wall tile everywhere, so the walls are what tells one dungeon from the
+// next: no two wall tiles may share both their colour and their pattern of joints.
+TEST_F(Pictures, NoTwoWallTilesLookAlike) {
+    struct Look {
+        int r = 0, g = 0, b = 0;
+        std::vector<bool> joint;  // pixels well darker than the tile's mean
+    };
+    std::vector<Look> looks;
+    for (int i = 0; i < game::kWallTileCount; ++i) {
+        const Rectangle& rc = game::kWallTileTable[i];
+        const int x0 = ri(rc.x), y0 = ri(rc.y), w = ri(rc.width), h = ri(rc.height);
+        Look L;
+        std::vector<int> lum;
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x) {
+                const std::uint32_t p = atlas->px(x, y);
+                const int r = p >> 24, g = (p >> 16) & 255, b = (p >> 8) & 255;
+                L.r += r;
+                L.g += g;
+                L.b += b;
+                lum.push_back(r * 3 + g * 6 + b);
+            }
+        const int n = w * h, mean = (L.r * 3 + L.g * 6 + L.b) / n;
+        L.r /= n;
+        L.g /= n;
+        L.b /= n;
+        for (int v : lum) L.joint.push_back(v * 10 < mean * 7);
+        looks.push_back(L);
+    }
+    for (size_t i = 0; i < looks.size(); ++i)
+        for (size_t j = i + 1; j < looks.size(); ++j) {
+            const Look &a = looks[i], &b = looks[j];
+            const int colour = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+            int pattern = 0;
+            for (size_t k = 0; k < a.joint.size(); ++k) pattern += a.joint[k] != b.joint[k];
+            EXPECT_TRUE(colour > 45 || pattern > static_cast<int>(a.joint.size()) / 8)
+                << "wall tiles " << i << " and " << j << " look alike (colour " << colour << ", pattern " << pattern << ")";
+        }
+}
+
 TEST_F(Pictures, NothingIsPaintedOutsideTheTable) {
     std::vector<std::uint8_t> used(static_cast<size_t>(atlas->w) * atlas->h, 0);
     auto mark = [&](int x, int y, int w, int h) {

@@ -539,7 +539,7 @@ const TileLook kWallLooks[23] = {
     {Lay::cobble, 5, 0, 0, fin(rgb(142, 102, 72), rgb(62, 44, 32), 0.12f, 0.25f, 0, rgb(100, 74, 50), 0.7f)},  // earth
     {Lay::slabs, 8, 0, 0, fin(rgb(240, 182, 64), rgb(122, 72, 20), 0.12f, 0.35f)},                         // amber
     {Lay::basket, 8, 0, 0, fin(rgb(202, 112, 82), rgb(92, 52, 40), 0.12f, 0.25f, 0.3f)},                   // terracotta
-    {Lay::bricks, 16, 8, 8, fin(rgb(162, 162, 152), rgb(70, 70, 70), 0.08f, 0.25f, 0.9f)},                 // concrete
+    {Lay::courses, 16, 8, 8, fin(rgb(188, 172, 140), rgb(76, 70, 62), 0.08f, 0.25f, 0.9f)},                 // concrete
 };
 
 // A frame of four boards round a panel, seen from above: lit top and left boards, shaded right
