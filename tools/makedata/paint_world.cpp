@@ -1264,13 +1264,22 @@ bool stripWorld(Canvas& c, int strip, int k, int n) {
         case 86: bearTrapCell(c, k, n); return true;
         case 88: teleporterCell(c, k, n); return true;
         case 72: campfireCell(c, k, n); return true;
-        case 187: {  // treasure marker over the camp exit: a bobbing chest sign
+        case 187: {  // treasure marker over the camp exit: a small chest bobbing over an arrow
             Pen p(c, 64);
-            float b = motion::wave(k, n, 4);
-            p.tri(24, 40 + b, 40, 40 + b, 32, 54 + b, rgb(250, 200, 40));
-            p.box(18, 16 + b, 28, 22, rgb(170, 100, 40));
-            p.rect(18, 24 + b, 28, 3, gold);
-            p.star(46, 14 + b, 5, 2, 4, ph * 90, white);
+            float b = motion::wave(k, n, 3);
+            Col wood = rgb(176, 102, 50);
+            p.poly({{22, 42 + b}, {42, 42 + b}, {32, 58 + b * 0.5f}}, rgb(250, 206, 50));
+            p.poly({{22, 42 + b}, {32, 42 + b}, {32, 58 + b * 0.5f}}, rgb(255, 234, 130));
+            p.rrect(14, 10 + b, 36, 12, 4, lighter(wood, 0.1f));  // the lid
+            p.rect(15, 11 + b, 34, 2, lighter(wood, 0.35f));
+            p.rect(14, 21 + b, 36, 17, wood);  // the body
+            p.rect(14, 21 + b, 36, 1.5f, darker(wood, 0.35f));
+            p.rect(14, 34 + b, 36, 4, darker(wood, 0.25f));
+            for (float x : {18.0f, 43.0f}) p.rect(x, 10 + b, 3, 28, rgb(130, 134, 152));
+            p.rrect(28, 18 + b, 8, 9, 1.5f, gold);
+            p.rect(31.3f, 21 + b, 1.4f, 3, rgb(70, 40, 14));
+            p.star(49, 10 + b, 6, 1.6f, 4, ph * 90, white);
+            p.star(13, 30 + b, 3.5f, 1, 4, 45 - ph * 90, rgb(255, 240, 170));
             break;
         }
         default: return false;
@@ -1317,22 +1326,39 @@ void splatShape(Canvas& c, int i) {
 }
 
 void rockPicture(Canvas& c, int i) {
+    // A boulder: an irregular body with a flat, lit top facet, a shaded foot, cracks and, on
+    // every other one, a cap of moss.
     Rng rng(seedOf(89, i));
-    Pen p(c, 64);
-    Col stone = hsv(rng.range(20, 240), rng.range(0.05f, 0.18f), rng.range(0.45f, 0.65f));
-    std::vector<V2> pts;
-    int nPts = 10;
+    Canvas L(c.w, c.h);
+    Pen p(L, 64);
+    Col stone = hsv(rng.range(20, 240), rng.range(0.05f, 0.16f), rng.range(0.5f, 0.66f));
+    std::vector<V2> body, top;
+    const int nPts = 11;
     for (int q = 0; q < nPts; ++q) {
-        float a = q * 2 * kPi / nPts, r = rng.range(20, 28);
-        pts.push_back({32 + std::cos(a) * r, 34 + std::sin(a) * r * 0.8f});
+        float a = q * 2 * kPi / nPts, r = rng.range(22, 28);
+        V2 v{32 + std::cos(a) * r, 34 + std::sin(a) * r * 0.78f};
+        v.y = std::min(v.y, 52.0f);  // it sits on the floor
+        body.push_back(v);
+        top.push_back({27 + std::cos(a) * r * 0.62f, 24 + std::sin(a) * r * 0.42f});
     }
-    p.poly(pts, stone);
-    ditherFade(c, c.h * 0.35f, c.h * 0.95f, darker(stone, 0.6f), 0.7f);
-    shadeRim(c, ramp(stone), std::max(1, c.w / 24));
-    for (int q = 0; q < 3; ++q) p.ln(rng.range(18, 46), rng.range(22, 44), rng.range(18, 46), rng.range(22, 44), 1, darker(stone, 0.4f));
-    p.ell(24, 22, 6, 3, lighter(stone, 0.35f));
-    if (i % 2) p.ell(40, 16, 6, 3, rgb(80, 150, 70));
-    finish(c);
+    p.poly(body, stone);
+    p.poly(top, lighter(stone, 0.2f));
+    ditherFade(L, L.h * 0.45f, L.h * 0.85f, darker(stone, 0.55f), 0.75f);
+    shadeRim(L, ramp(stone), std::max(1, L.w / 40));
+    for (int q = 0; q < 2; ++q) {  // cracks from the rim inwards
+        V2 from = body[static_cast<size_t>(rng.irange(0, nPts - 1))];
+        float mx = (from.x + 32) / 2 + rng.range(-4, 4), my = (from.y + 34) / 2 + rng.range(-3, 3);
+        p.ln(from.x, from.y, mx, my, 1, darker(stone, 0.45f));
+        p.ln(mx, my, mx + rng.range(-5, 5), my + rng.range(-2, 4), 0.8f, darker(stone, 0.4f));
+    }
+    p.ell(22, 20, 5, 2, lighter(stone, 0.45f));  // the sun on the top facet
+    if (i % 2) {
+        p.ell(34, 14, 9, 3.2f, rgb(84, 150, 66));
+        p.ell(32, 13, 5, 1.6f, rgb(120, 184, 90));
+        for (int q = 0; q < 3; ++q) p.rect(27.0f + q * 5, 16, 1, 2.5f + q % 2, rgb(70, 130, 56));
+    }
+    outline(L);
+    blit(c, L, 0, 0);
 }
 
 void flowerPicture(Canvas& c, int i) {
