@@ -1411,15 +1411,19 @@ void floorDeco(Canvas& c, int i) {
             p.arc(22, 32, 9, 1.2f, 100, 260, rgb(90, 90, 100));
             break;
         }
-        case 0: {  // bones
+        case 0: {  // bones: long bones with knuckled ends, crossed and scattered
+            Col bone = rgb(232, 226, 208);
             for (int q = 0; q < 3; ++q) {
-                float a = rng.range(0, 180);
-                float ca = std::cos(a * kPi / 180) * 12, sa = std::sin(a * kPi / 180) * 12;
-                float x = rng.range(24, 40), y = rng.range(24, 40);
-                p.ln(x - ca, y - sa, x + ca, y + sa, 3, rgb(230, 225, 210));
-                p.circ(x - ca, y - sa, 2.5f, rgb(230, 225, 210));
-                p.circ(x + ca, y + sa, 2.5f, rgb(230, 225, 210));
+                float a = (q * 62 + 20 + rng.range(-10, 10)) * kPi / 180, len = q == 2 ? 7 : 12;
+                float ca = std::cos(a) * len, sa = std::sin(a) * len;
+                float x = 32 + (q - 1) * 7.0f, y = 32 + (q % 2) * 8.0f - 4;
+                p.ln(x - ca, y - sa, x + ca, y + sa, 2.2f, bone);
+                for (int e = -1; e <= 1; e += 2)
+                    for (int side = -1; side <= 1; side += 2)
+                        p.circ(x + e * ca * 1.05f - sa / len * 1.3f * side, y + e * sa * 1.05f + ca / len * 1.3f * side, 1.6f, bone);
             }
+            p.ln(22, 46, 27, 44, 1.6f, rgb(210, 204, 186));  // a rib
+            p.ln(36, 47, 42, 45, 1.6f, rgb(210, 204, 186));
             break;
         }
         case 1: {  // skull
@@ -1430,17 +1434,20 @@ void floorDeco(Canvas& c, int i) {
             p.tri(31, 35, 33, 35, 32, 37, rgb(30, 25, 30));
             break;
         }
-        case 2: {  // cracks
-            float x = 32, y = 32;
-            for (int q = 0; q < 6; ++q) {
-                float nx = x + rng.range(-9, 9), ny = y + rng.range(-9, 9);
-                nx = std::clamp(nx, 10.0f, 54.0f);
-                ny = std::clamp(ny, 10.0f, 54.0f);
-                p.ln(x, y, nx, ny, 1.5f, rgb(30, 30, 35));
-                x = nx;
-                y = ny;
+        case 2: {  // a broken patch of floor: a dark crack with chipped, lit edges
+            std::vector<V2> path{{14, 40}};
+            for (int q = 0; q < 6; ++q) path.push_back({path.back().x + rng.range(4, 7), std::clamp(path.back().y + rng.range(-6, 5), 18.0f, 46.0f)});
+            for (size_t q = 1; q < path.size(); ++q) {
+                p.ln(path[q - 1].x, path[q - 1].y + 0.8f, path[q].x, path[q].y + 0.8f, 2.6f, rgb(200, 196, 190));
+                p.ln(path[q - 1].x, path[q - 1].y, path[q].x, path[q].y, 2, rgb(26, 22, 30));
             }
-            p.ln(32, 32, 20, 44, 1.5f, rgb(30, 30, 35));
+            for (int q = 1; q < 5; ++q) {  // side cracks and chips
+                V2 v = path[static_cast<size_t>(q)];
+                float ex = v.x + rng.range(-6, 6), ey = v.y + (q % 2 ? -7.0f : 7.0f);
+                p.ln(v.x, v.y, ex, ey, 1.1f, rgb(30, 26, 34));
+                p.poly({{ex - 2, ey}, {ex + 1, ey - 2}, {ex + 2.5f, ey + 1}, {ex, ey + 2}}, rgb(176, 172, 168));
+            }
+            finish(c);
             return;
         }
         case 3: {  // rug
@@ -1451,16 +1458,32 @@ void floorDeco(Canvas& c, int i) {
             for (int q = 0; q < 6; ++q) p.rect(15.0f + q * 6, 46, 1.5f, 3, lighter(r, 0.3f));
             break;
         }
-        case 4: {  // moss patch
-            for (int q = 0; q < 12; ++q) p.circ(rng.range(18, 46), rng.range(20, 44), rng.range(3, 7), hsv(rng.range(90, 140), 0.5f, 0.5f));
+        case 4: {  // moss: soft clumps, darker underneath, with a few sprouts
+            for (int q = 0; q < 9; ++q) {
+                float x = 32 + rng.range(-13, 13), y = 33 + rng.range(-9, 9), r = rng.range(4, 7);
+                p.circ(x + 0.8f, y + 1, r, rgb(60, 110, 52));
+                p.circ(x - 0.5f, y - 0.6f, r * 0.8f, rgb(96, 160, 74));
+                p.circ(x - 1.5f, y - 1.5f, r * 0.35f, rgb(150, 206, 110));
+            }
+            for (int q = 0; q < 4; ++q) {
+                float x = rng.range(22, 42), y = rng.range(24, 40);
+                p.ln(x, y, x + 1, y - 4, 1, rgb(120, 180, 90));
+                p.circ(x + 1, y - 4.5f, 1.1f, rgb(230, 220, 140));
+            }
             break;
         }
-        case 5: {  // barrel
-            p.ell(32, 46, 14, 4, rgb(90, 55, 30));
-            p.rect(18, 18, 28, 28, rgb(140, 90, 50));
-            p.ell(32, 18, 14, 4, rgb(170, 115, 65));
-            p.rect(18, 25, 28, 2, rgb(100, 100, 110));
-            p.rect(18, 39, 28, 2, rgb(100, 100, 110));
+        case 5: {  // a barrel seen from above: staves, two hoops, the lid's boards
+            Col wood = rgb(160, 106, 60);
+            p.circ(32, 32, 16, darker(wood, 0.25f));
+            for (int q = 0; q < 16; ++q) {  // stave ends round the rim
+                float a = q * 2 * kPi / 16;
+                p.ln(32 + std::cos(a) * 13.5f, 32 + std::sin(a) * 13.5f, 32 + std::cos(a) * 16, 32 + std::sin(a) * 16, 0.8f, darker(wood, 0.5f));
+            }
+            p.ring(32, 32, 15.5f, 1.6f, rgb(120, 124, 136));
+            p.circ(32, 32, 12.5f, wood);
+            for (int q = -2; q <= 2; ++q) p.rect(20, 31.0f + q * 5, 24, 0.8f, darker(wood, 0.35f));
+            p.arc(32, 32, 11.5f, 1.2f, 200, 290, lighter(wood, 0.35f));
+            p.circ(38, 36, 1.6f, rgb(70, 44, 26));  // the bung
             break;
         }
         case 6: {  // candles
@@ -1473,13 +1496,20 @@ void floorDeco(Canvas& c, int i) {
             p.ell(32, 46, 16, 3, rgb(200, 195, 170));
             break;
         }
-        case 7: {  // puddle
-            p.ell(32, 34, 20, 12, rgb(60, 90, 120, 200));
-            p.ell(28, 31, 8, 3, rgb(140, 180, 210, 200));
+        case 7: {  // a puddle: dark water with a lit rim and a reflection
+            p.blob(32, 34, 20, 11, rgb(70, 100, 130, 220));
+            p.ell(33, 35, 16, 8, rgb(40, 60, 86, 230));
+            p.arc(32, 34, 17, 1.2f, 200, 300, rgb(170, 200, 220));
+            p.ell(26, 31, 6, 1.4f, rgb(200, 220, 236, 220));
+            p.circ(40, 37, 1.2f, rgb(200, 220, 236));
             break;
         }
-        default: {  // pile of stones
-            for (int q = 0; q < 6; ++q) p.ball(rng.range(20, 44), rng.range(26, 42), rng.range(4, 7), rgb(120, 118, 126));
+        default: {  // a cairn: stones stacked in a heap, the biggest at the bottom
+            for (int q = 0; q < 7; ++q) {
+                float row = q < 4 ? 0.0f : (q < 6 ? 1.0f : 2.0f), inRow = q < 4 ? q : (q < 6 ? q - 4 : 0);
+                float x = 32 + (inRow - (row == 0 ? 1.5f : row == 1 ? 0.5f : 0)) * (9 - row * 1.5f), y = 42 - row * 7;
+                p.ball(x + rng.range(-1, 1), y, 5.5f - row, tone(rgb(132, 128, 138), rng.range(-0.08f, 0.1f)));
+            }
             break;
         }
     }
