@@ -262,7 +262,7 @@ void apothecary(Canvas& c) {
 
 // ---- tiles ----------------------------------------------------------------------------------
 // A tile is a layout of stones (or planks, plates, slabs): every pixel holds the number of the
-// piece it lies on, or -1 for the joints between pieces. Every layout wraps at the tile's edges,
+// stone it lies on, or -1 for the joints between stones. Every layout wraps at the tile's edges,
 // so neighbouring blocks join into one paved floor or one wall instead of a grid of stamps.
 struct Layout {
     int w = 0, h = 0;
@@ -387,13 +387,13 @@ Layout slabs(int w, int h, int s) {
     return L;
 }
 
-// How a tile's pieces are painted.
+// How a tile's stones are painted.
 struct Finish {
     Col base, mortar;
-    float toneVar = 0.18f;  // piece to piece
+    float toneVar = 0.18f;  // stone to stone
     float grain = 0.06f;    // pixel to pixel
     float bevel = 0.25f;    // lit top-left edge, shaded bottom-right edge
-    float cracks = 0;       // chance a piece carries a crack
+    float cracks = 0;       // chance a stone carries a crack
     Col moss = pal::clear;  // grows out of the joints
     float mossAmt = 0;
     bool rivets = false;
@@ -402,9 +402,9 @@ struct Finish {
 Col tone(Col c, float v) { return v >= 0 ? lighter(c, v) : darker(c, -v); }
 
 void paintLayout(Canvas& c, const Layout& L, Rng& rng, const Finish& f) {
-    std::vector<float> pieceTone(4096);
-    for (float& t : pieceTone) t = rng.range(-f.toneVar, f.toneVar);
-    auto pt = [&](int id) { return pieceTone[static_cast<size_t>(id) % pieceTone.size()]; };
+    std::vector<float> stoneTone(4096);
+    for (float& t : stoneTone) t = rng.range(-f.toneVar, f.toneVar);
+    auto pt = [&](int id) { return stoneTone[static_cast<size_t>(id) % stoneTone.size()]; };
     std::uint64_t mseed = rng.next();
     for (int y = 0; y < c.h; ++y)
         for (int x = 0; x < c.w; ++x) {
@@ -420,7 +420,7 @@ void paintLayout(Canvas& c, const Layout& L, Rng& rng, const Finish& f) {
             else if (darkEdge && !litEdge) v -= f.bevel;
             c.set(x, y, tone(f.base, v));
         }
-    if (f.cracks > 0) {  // a crack is a short bent line inside one piece
+    if (f.cracks > 0) {  // a crack is a short hairline inside one stone
         for (int tries = 0; tries < 3; ++tries) {
             if (rng.unit() > f.cracks) continue;
             int x = rng.irange(0, c.w - 1), y = rng.irange(0, c.h - 1), id = L.at(x, y);
@@ -447,7 +447,7 @@ void paintLayout(Canvas& c, const Layout& L, Rng& rng, const Finish& f) {
                 if (amt > 0 && rng.unit() < amt) c.set(x, y, tone(f.moss, rng.range(-0.1f, 0.15f)));
             }
     }
-    if (f.rivets) {  // a rivet in the top-left corner of every piece
+    if (f.rivets) {  // a rivet in the top-left corner of every plate
         for (int y = 1; y < c.h; ++y)
             for (int x = 1; x < c.w; ++x) {
                 int id = L.at(x, y);
