@@ -548,113 +548,189 @@ void chickenCell(Canvas& c, int k, int n) {
 
 // ---- the hero ---------------------------------------------------------------------------------
 // Mr Pombert: round pink face, short ginger beard, mustard knitted bobble hat, slate-blue
-// jumper under a brown waistcoat, charcoal trousers.
-struct HeroPose {
-    float bob = 0, legA = 0, legB = 0, liftA = 0, liftB = 0, armF = 0, armB = 0, lean = 0;
-    bool back = false;      // seen from behind (walking up)
-    float swing = -1;       // attack swing angle (degrees) or < 0 for none
-    bool push = false;
-};
+// jumper under a brown waistcoat, charcoal trousers, brown boots.
 
-// The knitted hat: a rounded crown, a ribbed turned-up cuff and a bobble on top.
-void heroHat(const Pen& p, float x, float b, bool back) {
-    Col hat = rgb(225, 170, 45), cuff = darker(hat, 0.22f), bobble = rgb(250, 240, 215);
-    p.ell(x + 0.5f, 4.2f - b, 6.2f, 3.4f, hat);
-    p.rect(x - 5.8f, 4.1f - b, 12.6f, 2.1f, cuff);
-    for (int i = 0; i < 6; ++i) p.rect(x - 5 + i * 2.1f, 4.1f - b, 0.7f, 2.1f, darker(cuff, 0.2f));  // ribs
-    if (!back) p.ln(x - 2, 2.3f - b, x + 4, 2.0f - b, 0.8f, lighter(hat, 0.3f));               // knit sheen
-    p.circ(x - 2.6f, 2.1f - b, 1.8f, bobble);  // the bobble flops towards the back
+// A walk cycle sampled half a cell off the extremes, so no two cells of a short strip repeat a
+// pose: `stride` -1..1 is how far forward the near foot is, `liftNear`/`liftFar` 0..1 which foot
+// swings through the air, `rise` 0..1 the body's lift (high while the feet pass, low on contact).
+struct Gait {
+    float stride, liftNear, liftFar, rise;
+};
+Gait gait(int k, int n) {
+    float ph = 2 * kPi * (static_cast<float>(k) + 0.5f) / static_cast<float>(n);
+    float sn = std::sin(ph), cs = std::cos(ph);
+    return Gait{sn, std::max(0.0f, cs), std::max(0.0f, -cs), 1 - std::fabs(sn)};
 }
 
-void hero(Canvas& c, const HeroPose& h) {
+struct HeroPose {
+    float bob = 0;                       // body lift (up)
+    float footN = 0, footF = 0;          // near / far foot forward offsets
+    float liftN = 0, liftF = 0;          // near / far foot lift
+    float handN = 0, handF = 0;          // near / far hand swing (forward +)
+    float lean = 0;                      // upper body forward
+    bool back = false;                   // seen from behind (walking up)
+    float sway = 0;                      // sideways sway seen from behind
+    float arm = -1000;                   // throwing arm angle (degrees, 0 = forward, -90 = up), or none
+    float smearFrom = -1000;             // the arm's angle a cell ago: a motion smear between the two
+    bool push = false;
+    bool blink = false;
+};
+
+const Col kHeroSkin = rgb(245, 195, 160), kHeroJumper = rgb(75, 105, 175), kHeroTrousers = rgb(65, 62, 78);
+const Col kHeroVest = rgb(125, 80, 45), kHeroBeard = rgb(185, 95, 45), kHeroBoot = rgb(92, 56, 32);
+
+// The knitted hat: a rounded crown, a ribbed turned-up cuff and a bobble that lags behind the head.
+void heroHat(const Pen& p, float x, float y, bool back, float flop) {
+    Col hat = rgb(225, 170, 45), cuff = darker(hat, 0.22f), bobble = rgb(250, 240, 215);
+    p.ell(x + 0.5f, y + 4.2f, 6.2f, 3.4f, hat);
+    p.rect(x - 5.8f, y + 4.1f, 12.6f, 2.1f, cuff);
+    for (int i = 0; i < 6; ++i) p.rect(x - 5 + i * 2.1f, y + 4.1f, 0.7f, 2.1f, darker(cuff, 0.2f));  // ribs
+    if (!back) p.ln(x - 2, y + 2.3f, x + 3, y + 1.7f, 0.8f, lighter(hat, 0.3f));                  // knit sheen
+    p.circ(x + (back ? 0.5f : -2.6f) + (back ? 0 : -flop * 0.6f), y + 2.1f - flop * 0.5f, 1.8f, bobble);
+}
+
+// A leg bent at the knee: the knee goes forward as the foot lifts; a boot with its toe forward.
+void heroLeg(const Pen& p, float hx, float hy, float fx, float lift, Col col, float toe) {
+    float fy = 28.6f - lift;
+    float kx = (hx + fx) / 2 + lift * 1.5f * toe, ky = (hy + fy) / 2 - lift * 0.25f;
+    p.ln(hx, hy, kx, ky, 3, col);
+    p.ln(kx, ky, fx, fy, 3, col);
+    p.ell(fx + toe, fy + 0.9f, 2.7f, 1.4f, kHeroBoot);
+    p.rect(fx + toe - 2.4f, fy + 1.6f, 5, 0.8f, darker(kHeroBoot, 0.35f));  // the sole
+}
+
+void heroArm(const Pen& p, float sx, float sy, float hx, float hy, Col sleeve) {
+    p.ln(sx, sy, hx, hy, 2.5f, sleeve);
+    p.circ(hx, hy + 0.3f, 1.5f, kHeroSkin);
+}
+
+void heroSide(Canvas& c, const HeroPose& h) {
     Pen p(c);
-    Col skinC = rgb(245, 195, 160), jumper = rgb(75, 105, 175), trousers = rgb(65, 62, 78);
-    Col vest = rgb(125, 80, 45), beard = rgb(185, 95, 45);
-    float b = h.bob, x = 16 + h.lean;
-    // legs
-    p.ln(x - 2.5f, 22 - b, x - 2.5f + h.legA, 28.5f - h.liftA, 3, trousers);
-    p.ln(x + 2.5f, 22 - b, x + 2.5f + h.legB, 28.5f - h.liftB, 3, darker(trousers, 0.15f));
-    p.ell(x - 1.5f + h.legA, 29.5f - h.liftA, 2.6f, 1.4f, rgb(90, 55, 30));
-    p.ell(x + 3.5f + h.legB, 29.5f - h.liftB, 2.6f, 1.4f, rgb(90, 55, 30));
-    // back arm
-    if (!h.push) p.ln(x - 3, 15 - b, x - 5 - h.armB, 21 - b, 2.4f, darker(jumper, 0.25f));
-    // body: the jumper with the waistcoat over it (open at the front, whole from behind)
-    p.rrect(x - 6, 13 - b, 12, 10.5f, 3.5f, jumper);
-    if (h.back) {
-        p.rrect(x - 5.5f, 13.5f - b, 11, 8, 3, vest);
-    } else {
-        p.rrect(x - 6, 13.5f - b, 7.5f, 8, 3, vest);
-        p.rect(x + 3.8f, 14 - b, 2, 7.5f, vest);
-        p.circ(x, 16.5f - b, 0.6f, gold);
-        p.circ(x, 19 - b, 0.6f, gold);
+    float b = h.bob, x = 16, top = x + h.lean;  // hips stay over the feet, the chest and head lean
+    // the throwing arm: shoulder, hand, and a pale sweep behind him along the hand's path
+    float sx = top + 1.5f, sy = 15 - b, ar = h.arm * kPi / 180, reach = 9;
+    float ex = sx + std::cos(ar) * reach, ey = sy + std::sin(ar) * reach;
+    bool throwing = h.arm > -999;
+    if (throwing && h.smearFrom > -999) {
+        float a0 = std::min(h.smearFrom, h.arm), a1 = std::max(h.smearFrom, h.arm);
+        p.arc(sx, sy, reach, 3.4f, a0, a1, alpha(rgb(255, 248, 225), 110));
+        p.arc(sx, sy, reach + 0.6f, 1.3f, a0 + (a1 - a0) * 0.35f, a1, alpha(white, 210));
     }
-    p.rect(x - 6, 20.8f - b, 12, 2.2f, darker(jumper, 0.2f));
+    // far leg and arm behind the body
+    heroLeg(p, x + 0.4f, 21.5f - b, x + 0.4f + h.footF, h.liftF, darker(kHeroTrousers, 0.25f), 1);
+    if (!h.push && !throwing) heroArm(p, top - 1, 15 - b, top - 1 + h.handF, 20.5f - b, darker(kHeroJumper, 0.3f));
+    if (throwing) heroArm(p, top - 2, 15 - b, top - 4 - h.lean * 0.5f, 20 - b, darker(kHeroJumper, 0.3f));
+    // near leg
+    heroLeg(p, x - 0.4f, 21.5f - b, x - 0.4f + h.footN, h.liftN, kHeroTrousers, 1);
+    // the jumper with the waistcoat open at the front
+    p.poly({{x - 5.5f, 22.6f - b}, {x + 5.5f, 22.6f - b}, {top + 6, 14.5f - b}, {top + 3, 12.8f - b}, {top - 3, 12.8f - b},
+            {top - 6, 14.5f - b}},
+           kHeroJumper);
+    p.poly({{x - 5.5f, 21 - b}, {x + 1.2f, 21 - b}, {top + 1.2f, 13.2f - b}, {top - 3, 13 - b}, {top - 6, 14.8f - b}},
+           kHeroVest);
+    p.ln(x + 4.6f, 20.8f - b, top + 4.8f, 14.5f - b, 1.6f, kHeroVest);
+    p.circ((x + top) / 2 + 0.2f, 16.3f - b, 0.6f, gold);
+    p.circ(x + 0.4f, 18.9f - b, 0.6f, gold);
+    p.rect(x - 5.5f, 20.8f - b, 11, 1.9f, darker(kHeroJumper, 0.2f));  // the ribbed hem
     // head
-    p.ball(x + 0.5f, 8.5f - b, 6.3f, skinC);
-    if (h.back) {
-        p.ell(x + 0.5f, 9 - b, 5.6f, 4.5f, rgb(160, 85, 40));  // ginger hair under the hat
-        heroHat(p, x, b, true);
+    float hx = top + 0.5f, hy = 8.5f - b;
+    p.ball(hx, hy, 6.3f, kHeroSkin);
+    p.ell(hx + 1.3f, hy + 3.5f, 4.8f, 2.6f, kHeroBeard);
+    p.ell(hx - 3.7f, hy + 1.3f, 1.2f, 2.4f, kHeroBeard);     // sideburn
+    p.ell(hx + 2.1f, hy + 1.9f, 3, 1.1f, kHeroSkin);          // the face above the beard line
+    p.ln(hx + 1.8f, hy + 3.4f, hx + 3.8f, hy + 3.1f, 0.7f, rgb(150, 60, 50));  // mouth
+    if (h.blink) {
+        p.ln(hx + 2.6f, hy - 0.6f, hx + 4.2f, hy - 0.6f, 0.7f, rgb(60, 30, 30));
+        p.ln(hx - 0.8f, hy - 0.6f, hx + 0.8f, hy - 0.6f, 0.7f, rgb(60, 30, 30));
     } else {
-        // a short beard along the jaw, from the ear round the chin
-        p.ell(x + 1.8f, 12 - b, 4.8f, 2.6f, beard);
-        p.ell(x - 3.2f, 9.8f - b, 1.2f, 2.4f, beard);       // sideburn
-        p.ell(x + 2.6f, 10.4f - b, 3, 1.1f, skinC);        // the face above the beard line
-        p.ln(x + 2.3f, 11.9f - b, x + 4.3f, 11.6f - b, 0.7f, rgb(150, 60, 50));  // mouth
-        p.circ(x + 3.6f, 7.9f - b, 1, black);
-        p.circ(x + 0.2f, 7.9f - b, 1, black);
-        p.circ(x + 5.4f, 9.3f - b, 1.2f, rgb(235, 150, 130)); // nose
-        heroHat(p, x, b, false);
+        p.circ(hx + 3.1f, hy - 0.6f, 1, black);
+        p.circ(hx - 0.3f, hy - 0.6f, 1, black);
     }
-    // front arm (or both arms forward when pushing)
+    p.circ(hx + 4.9f, hy + 0.8f, 1.2f, rgb(235, 150, 130));  // nose
+    heroHat(p, top, hy - 8.5f, false, h.bob - 0.5f);
+    // near arm in front
     if (h.push) {
-        p.ln(x + 2, 15 - b, x + 11, 15 - b, 2.4f, jumper);
-        p.ln(x - 1, 17 - b, x + 11, 17.5f - b, 2.4f, darker(jumper, 0.15f));
-        p.circ(x + 11.5f, 16 - b, 1.6f, skinC);
-    } else if (h.swing >= 0) {
-        float a = (h.swing - 90) * kPi / 180;
-        float hx = x + 2 + std::cos(a) * 7, hy = 16 - b + std::sin(a) * 7;
-        p.ln(x + 2, 15.5f - b, hx, hy, 2.4f, jumper);
-        p.circ(hx, hy, 1.6f, skinC);
-        float tx = hx + std::cos(a) * 7, ty = hy + std::sin(a) * 7;
-        p.ln(hx, hy, tx, ty, 1.6f, silver);          // a blade
-        if (h.swing > 40 && h.swing < 160) p.arc(x + 2, 16 - b, 13, 1.2f, h.swing - 150, h.swing - 90, alpha(white, 140));
+        heroArm(p, top + 1, 15 - b, top + 10.5f, 15.5f - b, darker(kHeroJumper, 0.12f));
+        heroArm(p, top - 1, 16.5f - b, top + 10, 18 - b, kHeroJumper);
+    } else if (throwing) {
+        heroArm(p, sx, sy, ex, ey, kHeroJumper);
     } else {
-        p.ln(x + 3, 15 - b, x + 4 + h.armF, 21 - b, 2.4f, jumper);
-        p.circ(x + 4 + h.armF, 21.5f - b, 1.5f, skinC);
+        heroArm(p, top + 1.5f, 15 - b, top + 2 + h.handN, 20.5f - b, kHeroJumper);
     }
+}
+
+// Seen from behind: the hat's bobble, ginger hair, the whole waistcoat, both arms and both legs.
+void heroBack(Canvas& c, const HeroPose& h) {
+    Pen p(c);
+    float b = h.bob, x = 16 + h.sway;
+    Col dk = darker(kHeroTrousers, 0.12f);
+    for (int side = -1; side <= 1; side += 2) {
+        float lift = side < 0 ? h.liftN : h.liftF;
+        float lx = 16 + side * 2.6f, fy = 28.6f - lift * 1.6f;
+        p.ln(lx, 22 - b, lx, fy, 3.2f, side < 0 ? kHeroTrousers : dk);
+        // the sole shows as the foot lifts away from us
+        p.ell(lx, fy + 0.9f, 2.2f, 1.3f, kHeroBoot);
+        if (lift > 0.3f) p.rect(lx - 1.8f, fy + 0.2f, 3.6f, 1.2f, rgb(150, 120, 90));
+    }
+    p.rrect(x - 6, 13 - b, 12, 10.5f, 3.5f, kHeroJumper);
+    p.rrect(x - 5.5f, 13.5f - b, 11, 8, 3, kHeroVest);
+    p.ln(x, 14 - b, x, 21 - b, 0.7f, darker(kHeroVest, 0.3f));  // the back seam
+    p.rect(x - 6, 20.8f - b, 12, 2.2f, darker(kHeroJumper, 0.2f));
+    for (int side = -1; side <= 1; side += 2) {
+        float sw = side < 0 ? h.handN : h.handF;
+        heroArm(p, x + side * 5.5f, 15 - b, x + side * 6.6f, 20.5f - b - sw, side < 0 ? kHeroJumper : darker(kHeroJumper, 0.1f));
+    }
+    p.ball(x + 0.3f, 8.5f - b, 6.3f, kHeroSkin);
+    p.ell(x + 0.3f, 9.2f - b, 5.8f, 4.6f, rgb(160, 85, 40));   // ginger hair under the hat
+    p.ell(x - 5.9f, 9.5f - b, 1, 1.6f, kHeroSkin);               // ears
+    p.ell(x + 6.5f, 9.5f - b, 1, 1.6f, kHeroSkin);
+    heroHat(p, x, -b, true, 0);
 }
 
 void heroCellImpl(Canvas& c, int strip, int k, int n) {
     HeroPose h;
-    motion::Stride s = motion::walk(k, n);
+    Gait g = gait(k, n);
     switch (strip) {
-        case 0:  // standing: breathing
-            h.bob = motion::phase(k, n) < 0.5f ? 0 : 0.6f;
-            h.armF = motion::wave(k, n, 0.4f);
+        case 0:  // standing: a slow breath, the arms follow it
+            h.bob = (k == 1 || k == 2) ? 0.6f : 0;
+            h.handN = h.bob * 0.4f;
+            h.handF = -h.bob * 0.4f;
             break;
-        case 2:
-            h.legA = s.front * 3.5f; h.legB = s.back * 3.5f;
-            h.liftA = s.liftFront * 1.5f; h.liftB = s.liftBack * 1.5f;
-            h.bob = motion::bob(k, n * 2, 1); h.armF = -s.front * 2; h.armB = s.front * 2;
+        case 2:  // walking: knees lift, arms swing against the legs, the body rides up as the feet pass
+            h.footN = g.stride * 4.2f; h.footF = -g.stride * 4.2f;
+            h.liftN = g.liftNear * 2.6f; h.liftF = g.liftFar * 2.6f;
+            h.bob = g.rise * 1.2f; h.lean = 0.6f;
+            h.handN = -g.stride * 2.8f; h.handF = g.stride * 2.8f;
             break;
-        case 4:
+        case 4:  // walking away: feet lift in turn, arms swing, a little sway from side to side
             h.back = true;
-            h.legA = s.front * 1.2f; h.legB = s.back * 1.2f;
-            h.liftA = s.liftFront * 2.5f; h.liftB = s.liftBack * 2.5f;
-            h.bob = motion::bob(k, n * 2, 1);
+            h.liftN = g.liftNear * 1.6f; h.liftF = g.liftFar * 1.6f;
+            h.handN = g.stride * 1.6f; h.handF = -g.stride * 1.6f;
+            h.sway = g.stride * 0.6f;
+            h.bob = g.rise * 1.0f;
             break;
-        case 5:  // attack: overhead swing from behind to the front
-            h.swing = 10 + 150 * motion::once(k, n);
-            h.lean = motion::once(k, n) * 1.5f;
+        case 5: {  // a throw: wind back, whip over, release forward, follow through
+            static const float kArm[6] = {150, -170, -105, -15, 40, 75};
+            static const float kLean[6] = {-1.2f, -1.6f, 0.2f, 1.8f, 2.2f, 1.0f};
+            static const float kStep[6] = {-1, -1.5f, 0, 2.5f, 3, 1.5f};
+            int i = std::clamp(k * 6 / std::max(1, n), 0, 5);
+            h.arm = kArm[i];
+            h.lean = kLean[i];
+            h.footN = kStep[i]; h.footF = -kStep[i] * 0.6f;
+            h.bob = (i == 1) ? 0.6f : (i == 4 ? -0.4f : 0);
+            if (i >= 2 && i <= 4) h.smearFrom = kArm[i - 1];
             break;
-        case 7:  // push: lean forward, short steps
-            h.push = true; h.lean = 2;
-            h.legA = -2 + s.front * 2.5f; h.legB = -2 + s.back * 2.5f;
-            h.liftA = s.liftFront; h.liftB = s.liftBack;
+        }
+        case 7:  // pushing: leaning hard, short driving steps
+            h.push = true; h.lean = 2.4f;
+            h.footN = -2 + g.stride * 2.4f; h.footF = -2 - g.stride * 2.4f;
+            h.liftN = g.liftNear * 1.2f; h.liftF = g.liftFar * 1.2f;
+            h.bob = g.rise * 0.5f;
             break;
         default: break;
     }
-    hero(c, h);
+    if (h.back) heroBack(c, h);
+    else heroSide(c, h);
     finish(c);
 }
 
