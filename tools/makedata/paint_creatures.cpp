@@ -37,29 +37,59 @@ struct Pose {
     float arm = 0;           // arm swing -1..1
 };
 
+// A walk cycle sampled half a cell off the extremes, so no two cells of a short strip repeat a
+// pose: `stride` -1..1 is how far forward the near foot is, `liftNear`/`liftFar` 0..1 which foot
+// swings through the air, `rise` 0..1 the body's lift (high while the feet pass, low on contact).
+struct Gait {
+    float stride, liftNear, liftFar, rise;
+};
+Gait gait(int k, int n) {
+    float ph = 2 * kPi * (static_cast<float>(k) + 0.5f) / static_cast<float>(n);
+    float sn = std::sin(ph), cs = std::cos(ph);
+    return Gait{sn, std::max(0.0f, cs), std::max(0.0f, -cs), 1 - std::fabs(sn)};
+}
+
 Pose walkPose(int k, int n, float stride = 3, float bobAmt = 1.2f) {
-    motion::Stride s = motion::walk(k, n);
+    Gait g = gait(k, n);
     Pose p;
-    p.stepA = s.front * stride;
-    p.stepB = s.back * stride;
-    p.liftA = s.liftFront * 2;
-    p.liftB = s.liftBack * 2;
-    p.bob = motion::bob(k, n * 2, bobAmt) ;
-    p.arm = s.front;
+    p.stepA = g.stride * stride;
+    p.stepB = -g.stride * stride;
+    p.liftA = g.liftNear * 2.2f;
+    p.liftB = g.liftFar * 2.2f;
+    p.bob = g.rise * bobAmt;
+    // the body settles and widens a little as a foot lands, and stretches as the feet pass
+    p.sy = 0.95f + 0.07f * g.rise;
+    p.sx = 1 / p.sy;
+    p.arm = g.stride;
     return p;
 }
 
 Pose idlePose(int k, int n) {
     Pose p;
-    motion::Squash q = motion::squash(k, n, 0.06f);
-    p.sx = q.sx;
-    p.sy = q.sy;
+    // two-cell idles breathe in and out; longer ones breathe on a sine and blink on the last cell
+    float t = n == 2 ? (k == 1 ? 1.0f : -1.0f) : std::sin(2 * kPi * motion::phase(k, n));
+    p.sx = 1 + 0.05f * t;
+    p.sy = 1 / p.sx;
     p.blink = (k == n - 1 && n > 2) ? 1.0f : 0.0f;
     return p;
 }
 
-void critter(Canvas& c, const Look& L, const Pose& P) {
+void critter(Canvas& c, const Look& L, const Pose& P0) {
     Pen p(c);
+    Pose P = P0;
+    // On the smallest cells a fraction of a pixel only makes the face flicker: the body moves by
+    // whole pixels and keeps its shape, the legs step wider instead.
+    bool tiny = c.w < 24;
+    auto snap = [&](float v) { return std::round(v * p.s) / p.s; };
+    if (tiny) {
+        P.sx = P.sy = 1;
+        P.bob = snap(P.bob * 1.4f);
+        P.lean = snap(P.lean);
+        P.stepA = snap(P.stepA * 1.6f);
+        P.stepB = snap(P.stepB * 1.6f);
+        P.liftA = snap(P.liftA * 1.4f);
+        P.liftB = snap(P.liftB * 1.4f);
+    }
     float rx = L.rx * P.sx, ry = L.ry * P.sy;
     float legLen = L.legs ? 4.5f : 0;
     float cy = L.foot - legLen - ry - P.bob;
@@ -68,7 +98,8 @@ void critter(Canvas& c, const Look& L, const Pose& P) {
     // legs
     if (L.legs >= 2) {
         float hip = cy + ry * 0.7f;
-        float fa = cx - rx * 0.4f + P.stepA, fb = cx + rx * 0.4f + P.stepB;
+        // each foot keeps to its own side (legs that cross read as a single taper at this size)
+        float fa = cx - rx * 0.45f + P.stepA * 0.55f, fb = cx + rx * 0.45f + P.stepB * 0.55f;
         p.ln(cx - rx * 0.35f, hip, fa, L.foot - 1 - P.liftA, 2.4f, limb);
         p.ln(cx + rx * 0.35f, hip, fb, L.foot - 1 - P.liftB, 2.4f, limb);
         p.ell(fa + 1, L.foot - 1 - P.liftA, 2.2f, 1.2f, darker(limb, 0.2f));
@@ -197,33 +228,62 @@ void eyesOnly(const Pen& p, float x, float y, float r) {
 
 void balloonCell(Canvas& c, int k) {
     Pen p(c);
-    float sway = k ? 1.5f : -1.5f;
-    p.ln(16, 22, 15 + sway, 31, 0.8f, rgb(220, 220, 220));
-    p.blob(16 + sway * 0.3f, 12, 9, 11, rgb(240, 60, 110));
-    p.tri(14, 22, 18, 22, 16, 24.5f, rgb(200, 40, 90));
-    eyesOnly(p, 17, 11, 1.8f);
+    float sway = k ? 1.5f : -1.5f, lift = k ? 0.6f : 0;
+    p.ln(16, 23 - lift, 16 - sway * 0.6f, 27, 0.8f, rgb(225, 225, 225));
+    p.ln(16 - sway * 0.6f, 27, 16 + sway * 0.4f, 31, 0.8f, rgb(225, 225, 225));
+    p.blob(16 + sway * 0.3f, 12 - lift, 9, 11, rgb(240, 60, 110));
+    p.tri(14, 22 - lift, 18, 22 - lift, 16, 24.5f - lift, rgb(200, 40, 90));
+    p.ell(12 + sway * 0.3f, 7 - lift, 2, 3.5f, alpha(white, 170), -25);   // the shine on the rubber
+    eyesOnly(p, 17 + sway * 0.3f, 11 - lift, 1.8f);
+    p.arc(17.5f + sway * 0.3f, 15 - lift, 2.2f, 0.9f, 20, 160, rgb(120, 20, 50));
 }
 
 void crocCell(Canvas& c, int k, int n, bool charge) {
+    // A low sprawl: diagonal legs step together, the tail swings against the body, the jaws
+    // gape and snap when it charges (legs doubled into a blur, dust kicked up behind).
     Pen p(c);
-    motion::Stride s = motion::walk(k, n);
-    float st = charge ? 3.5f : 2.2f;
-    Col g = rgb(70, 150, 70), dk = darker(g, 0.4f);
-    float jaw = charge ? 2 + 2 * std::fabs(std::sin(k * kPi / 2)) : 0.5f;
-    // four legs
-    for (int i = 0; i < 4; ++i) {
-        float x = 7 + i * 6, sw = (i % 2 ? s.front : s.back) * st;
-        p.ln(x, 22, x + sw, 28, 2.2f, dk);
+    Gait g = gait(k, n);
+    float ph = 2 * kPi * static_cast<float>(k) / static_cast<float>(n);
+    Col gr = rgb(74, 156, 72), dk = darker(gr, 0.4f), belly = rgb(190, 210, 130);
+    float st = charge ? 3.4f : 2.4f, lean = charge ? 1 : 0;
+    float body = 20 - g.rise * 0.6f;
+    float jaw = charge ? 1 + 3.2f * std::fabs(std::sin(ph * 1.5f)) : 0.6f + 0.4f * g.rise;
+    float tail = std::sin(ph) * (charge ? 1.2f : 2.0f);
+    auto legs = [&](float stride, Col col, float a) {
+        for (int i = 0; i < 4; ++i) {
+            bool front = i >= 2, near = i % 2 == 0;
+            float x = (front ? 21 : 9) + lean + (near ? -1 : 1);
+            float sw = ((front == near) ? stride : -stride) * st;
+            float lift = ((front == near) ? g.liftNear : g.liftFar) * 1.5f;
+            Col cc = near ? col : darker(col, 0.25f);
+            p.ln(x, body + 2, x + sw * 0.5f + 1, body + 5 - lift, 2.3f, alpha(cc, static_cast<int>(a * 255)));
+            p.ln(x + sw * 0.5f + 1, body + 5 - lift, x + sw + 1.5f, 28.5f - lift, 2, alpha(cc, static_cast<int>(a * 255)));
+        }
+    };
+    if (charge) {
+        legs(-g.stride * 0.6f, dk, 0.45f);
+        Rng rng(seedOf(23, k));
+        for (int i = 0; i < 3; ++i) p.circ(3 + rng.range(0, 5), 27 - rng.range(0, 3), 1.2f + rng.range(0, 1.2f), alpha(rgb(200, 180, 140), 150));
     }
-    p.ell(13, 20, 11, 4.5f, g);                         // body
-    p.tri(2, 19, 6, 17, 4, 23, g);                       // tail
-    p.tri(-1, 21, 4, 18, 4, 22, g);
-    p.poly({{20, 16}, {31, 17 - jaw}, {31, 19 - jaw}, {22, 20}}, g);  // upper jaw
-    p.poly({{20, 21}, {31, 21 + jaw * 0.6f}, {31, 22.5f + jaw * 0.6f}, {21, 23}}, dk);
-    for (int i = 0; i < 4; ++i) p.tri(23.0f + i * 2, 19 - jaw * 0.4f, 24.0f + i * 2, 19 - jaw * 0.4f, 23.5f + i * 2, 20.5f, white);
-    p.circ(22, 15.5f, 1.8f, yellow);
-    p.circ(22.5f, 15.5f, 0.8f, black);
-    for (int i = 0; i < 4; ++i) p.tri(6.0f + i * 4, 16, 8.0f + i * 4, 16, 7.0f + i * 4, 13.5f, dk);
+    legs(g.stride, dk, 1);
+    // tail, body, belly stripe and back scutes
+    p.poly({{8, body - 3}, {8, body + 3}, {0, body + 1 + tail}, {-1, body - 0.5f + tail}}, gr);
+    p.ell(14 + lean, body, 10.5f, 4.6f, gr);
+    p.ell(15 + lean, body + 2.6f, 8, 1.6f, belly);
+    for (int i = 0; i < 5; ++i) p.tri(6.0f + i * 3.6f + lean, body - 3.8f, 8.0f + i * 3.6f + lean, body - 3.8f, 7.0f + i * 3.6f + lean, body - 6.2f + (i % 2) * 0.6f, dk);
+    // head and jaws
+    float hx = 21 + lean, hy = body - 3.2f;
+    p.poly({{hx, hy - 0.5f}, {hx + 10.5f, hy + 1.5f - jaw}, {hx + 10.5f, hy + 3.3f - jaw}, {hx + 1, hy + 4}}, gr);
+    p.poly({{hx, hy + 4.5f}, {hx + 10, hy + 4.5f + jaw * 0.7f}, {hx + 10, hy + 6 + jaw * 0.7f}, {hx, hy + 7}}, darker(gr, 0.2f));
+    if (jaw > 1.2f) p.poly({{hx + 1.5f, hy + 4}, {hx + 9.5f, hy + 3.3f - jaw}, {hx + 9.5f, hy + 4.6f + jaw * 0.7f}}, rgb(150, 40, 50));
+    for (int i = 0; i < 4; ++i) {
+        float tx = hx + 3.0f + i * 2;
+        p.tri(tx, hy + 3.2f - jaw * (i + 1) / 5, tx + 1, hy + 3.2f - jaw * (i + 1) / 5, tx + 0.5f, hy + 4.7f - jaw * (i + 1) / 5, white);
+    }
+    p.ell(hx + 1.8f, hy - 0.6f, 2, 1.6f, gr);  // the eye bump
+    p.circ(hx + 2, hy - 0.9f, 1.3f, yellow);
+    p.dot(hx + 2.3f, hy - 1.0f, black);
+    p.dot(hx + 9.5f, hy + 0.9f - jaw, dk);  // nostril
 }
 
 void pinkcartCell(Canvas& c, int k, int n, bool idle) {
@@ -284,15 +344,23 @@ void blackdotCell(Canvas& c, int k, int n) {
 }
 
 void wormCell(Canvas& c, int k, int n) {
+    // A hump runs from tail to head: the rear pushes up and forward, the head stretches out low.
     Pen p(c);
-    Col w = rgb(230, 140, 150);
-    for (int i = 0; i < 6; ++i) {
-        float x = 5 + i * 4.2f + (i == 5 ? 1 : 0);
-        float y = 26 - std::fabs(std::sin((i * 0.9f) + k * 2 * kPi / n)) * 4;
-        p.circ(x, y, 3.2f, i % 2 ? w : darker(w, 0.1f));
+    Col w = rgb(236, 150, 160), band = rgb(250, 190, 175);
+    float ph = 2 * kPi * static_cast<float>(k) / static_cast<float>(n);
+    const int segs = 7;
+    float x = 4.5f;
+    for (int i = 0; i < segs; ++i) {
+        float hump = std::max(0.0f, std::sin(ph - i * 0.95f));
+        float y = 25.5f - hump * 4.2f;
+        float r = i == segs - 1 ? 3.5f : 2.6f + 0.12f * i;
+        p.ball(x, y, r, i == 4 ? band : (i % 2 ? w : darker(w, 0.08f)));
+        if (i < segs - 1) x += 3.2f + (1 - hump) * 0.9f;
     }
-    p.circ(27.5f, 23, 0.9f, black);
-    (void)n;
+    float hy = 25.5f - std::max(0.0f, std::sin(ph - (segs - 1) * 0.95f)) * 4.2f;
+    p.circ(x + 1.2f, hy - 1.2f, 1.0f, black);
+    p.dot(x + 1.0f, hy - 1.7f, white);
+    p.ln(x + 1.5f, hy + 1.2f, x + 3, hy + 1.0f, 0.8f, rgb(150, 60, 80));
 }
 
 void flyCell(Canvas& c, int k, int n) {
@@ -337,23 +405,43 @@ void orangeCell(Canvas& c, int k, int n) {
 }
 
 void skeletonCell(Canvas& c, int k, int n) {
+    // Seen three-quarters on so the ribs read: knees bend as each foot lifts, the arms swing
+    // against the legs, the skull bobs and its jaw rattles.
     Pen p(c);
-    motion::Stride s = motion::walk(k, n);
-    Col bone = rgb(235, 232, 220), dk = rgb(150, 145, 135);
-    float b = motion::bob(k, n * 2, 1);
-    // legs and arms as bones
-    p.ln(14, 21 - b, 13 + s.front * 3, 29 - s.liftFront, 2, bone);
-    p.ln(18, 21 - b, 19 + s.back * 3, 29 - s.liftBack, 2, bone);
-    for (int i = 0; i < 3; ++i) p.rect(12, 13.5f + i * 2.5f - b, 8, 1.4f, bone);
-    p.rect(15.3f, 12 - b, 1.6f, 10, bone);
-    p.ln(12, 14 - b, 9 - s.front * 2, 20 - b, 1.6f, bone);
-    p.ln(20, 14 - b, 23 + s.front * 2, 19 - b, 1.6f, bone);
-    // skull
-    p.ball(17, 7 - b, 6, bone);
-    p.circ(16, 7 - b, 1.6f, black);
-    p.circ(20, 7 - b, 1.6f, black);
-    p.dot(20, 7 - b, rgb(250, 60, 40));
-    p.rect(15, 11 - b, 6, 1.5f, dk);
+    Gait g = gait(k, n);
+    Col bone = rgb(238, 234, 220), far = rgb(196, 190, 176), dk = rgb(140, 134, 124);
+    float b = g.rise * 1.2f;
+    auto leg = [&](float hx, float step, float lift, Col col) {
+        float fx = hx + step, fy = 29 - lift;
+        float kx = (hx + fx) / 2 + lift * 0.9f, ky = (21 - b + fy) / 2 - lift * 0.2f;
+        p.ln(hx, 21 - b, kx, ky, 2, col);
+        p.ln(kx, ky, fx, fy, 1.8f, col);
+        p.ln(fx - 0.3f, fy + 0.3f, fx + 2, fy + 0.3f, 1.4f, col);
+    };
+    auto arm = [&](float sx, float side, float swing, Col col) {
+        float ex = sx + side * 1.5f + swing * 1.2f, ey = 17.5f - b;
+        float hx = ex + swing * 1.8f, hy = 21.5f - b - std::max(0.0f, swing) * 1.8f;
+        p.ln(sx, 13.8f - b, ex, ey, 1.6f, col);
+        p.ln(ex, ey, hx, hy, 1.5f, col);
+        p.circ(hx, hy, 1.1f, col);
+    };
+    arm(19.5f, 1, g.stride, far);  // the far arm, behind the ribs
+    leg(18, -g.stride * 2.4f, g.liftFar * 2.4f, far);
+    leg(14, g.stride * 2.4f, g.liftNear * 2.4f, bone);
+    p.ell(16, 21 - b, 3.6f, 1.5f, bone);  // pelvis
+    p.rect(15.3f, 12 - b, 1.6f, 9, bone);
+    for (int i = 0; i < 3; ++i) p.rrect(12 - i * 0.2f + i * 0.4f, 13.3f + i * 2.5f - b, 8 - i * 0.4f, 1.4f, 0.6f, bone);
+    arm(12.5f, -1, -g.stride, bone);
+    // skull: dome, a jaw that drops on every other cell, dark sockets with a red glow
+    float jaw = (k % 2) ? 0.9f : 0;
+    p.rrect(14.5f, 10 - b + jaw, 6.5f, 2.4f, 1, rgb(222, 216, 200));
+    for (int i = 0; i < 3; ++i) p.dot(15.6f + i * 1.7f, 10.3f - b + jaw, dk);
+    p.ball(17, 6.4f - b, 5.6f, bone);
+    p.ell(15.6f, 7 - b, 1.6f, 1.8f, rgb(40, 30, 40));
+    p.ell(19.8f, 7 - b, 1.5f, 1.8f, rgb(40, 30, 40));
+    p.dot(15.8f, 7.1f - b, rgb(255, 80, 50));
+    p.dot(20, 7.1f - b, rgb(255, 80, 50));
+    p.tri(17.4f, 8.8f - b, 18.6f, 8.8f - b, 18, 9.8f - b, rgb(60, 50, 55));
 }
 
 void redblobCell(Canvas& c, int k, int n) {
@@ -549,18 +637,6 @@ void chickenCell(Canvas& c, int k, int n) {
 // ---- the hero ---------------------------------------------------------------------------------
 // Mr Pombert: round pink face, short ginger beard, mustard knitted bobble hat, slate-blue
 // jumper under a brown waistcoat, charcoal trousers, brown boots.
-
-// A walk cycle sampled half a cell off the extremes, so no two cells of a short strip repeat a
-// pose: `stride` -1..1 is how far forward the near foot is, `liftNear`/`liftFar` 0..1 which foot
-// swings through the air, `rise` 0..1 the body's lift (high while the feet pass, low on contact).
-struct Gait {
-    float stride, liftNear, liftFar, rise;
-};
-Gait gait(int k, int n) {
-    float ph = 2 * kPi * (static_cast<float>(k) + 0.5f) / static_cast<float>(n);
-    float sn = std::sin(ph), cs = std::cos(ph);
-    return Gait{sn, std::max(0.0f, cs), std::max(0.0f, -cs), 1 - std::fabs(sn)};
-}
 
 struct HeroPose {
     float bob = 0;                       // body lift (up)
