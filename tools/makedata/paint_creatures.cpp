@@ -396,12 +396,24 @@ void flameHead(Canvas& c, int k, int n) {
 }
 
 void orangeCell(Canvas& c, int k, int n) {
+    // An angry orange stomping along: the peel's pores and the stalk turn with it, brows down.
     Look L = lookFor(65);
-    critter(c, L, walkPose(k, n, 3, 1.5f));
+    Pose P = walkPose(k, n, 3, 1.5f);
+    critter(c, L, P);
     Pen p(c);
-    float b = motion::bob(k, n * 2, 1.5f);
-    p.ell(18, 3 - b + 4, 3, 1.5f, green, -20);
-    for (int i = 0; i < 6; ++i) p.dot(9.0f + (i * 7 % 13), 9.0f + (i * 5 % 11) - b, darker(L.body, 0.2f));
+    float ry = L.ry * P.sy, cy = L.foot - 4.5f - ry - P.bob, cx = 16 + P.lean;
+    float turn = 2 * kPi * static_cast<float>(k) / static_cast<float>(n) * 0.5f;
+    for (int i = 0; i < 9; ++i) {
+        float a = i * 2.4f + turn, r = 3 + (i % 3) * 2.6f;
+        float px = cx - 2 + std::cos(a) * r, py = cy + std::sin(a) * r * 0.9f;
+        p.dot(px, py, darker(L.body, 0.22f));
+    }
+    float sa = -0.6f + std::sin(turn) * 0.5f;
+    p.ln(cx + std::sin(sa) * 2, cy - ry + 0.5f, cx + std::sin(sa) * 3, cy - ry - 2, 1.2f, rgb(110, 80, 40));
+    p.ell(cx + std::sin(sa) * 3 + 2.5f, cy - ry - 2, 3, 1.4f, green, -20);
+    float ex = cx + L.rx * 0.3f, ey = cy - ry * 0.2f;
+    p.ln(ex - 4.8f, ey - 3.6f, ex - 1.2f, ey - 2.2f, 1.2f, rgb(110, 50, 10));   // angry brows
+    p.ln(ex + 0.8f, ey - 2.2f, ex + 4.6f, ey - 3.6f, 1.2f, rgb(110, 50, 10));
 }
 
 void skeletonCell(Canvas& c, int k, int n) {
@@ -887,50 +899,93 @@ void spacemanCell(Canvas& c, int strip, int k, int n) {
 }
 
 void pyroPigCell(Canvas& c, int k, int n) {
+    // A trot: diagonal legs move together with hocks that bend, the body rides up between
+    // footfalls, the ears flop a beat late, and the flames on the back lick backwards.
     Pen p(c, 90);
-    motion::Stride s = motion::walk(k, n);
-    float b = motion::bob(k, n * 2, 2);
-    Col pk = rgb(240, 140, 150);
-    for (int i = 0; i < 4; ++i) {
-        float x = 28 + i * 11, sw = (i % 2 ? s.front : s.back) * 5;
-        p.ln(x, 62 - b, x + sw, 80, 6, darker(pk, 0.3f));
-        p.ell(x + sw, 81, 4, 2.5f, rgb(80, 50, 40));
-    }
+    Gait g = gait(k, n);
+    float ph = 2 * kPi * static_cast<float>(k) / static_cast<float>(n);
+    float b = g.rise * 2.5f, flop = std::sin(ph - 1) * 2;
+    Col pk = rgb(240, 140, 150), dk = darker(pk, 0.3f);
+    auto leg = [&](float x, float sw, float lift, Col col) {
+        float kx = x + sw * 0.5f + lift * 0.8f, ky = 70 - b - lift;
+        p.ln(x, 60 - b, kx, ky, 6.5f, col);
+        p.ln(kx, ky, x + sw, 80 - lift, 6, col);
+        p.ell(x + sw + 0.5f, 81 - lift, 4, 2.4f, rgb(80, 50, 40));
+    };
+    // far legs first (darker), then the near pair
+    leg(34, -g.stride * 6, g.liftFar * 4, darker(dk, 0.2f));
+    leg(62, g.stride * 6, g.liftNear * 4, darker(dk, 0.2f));
     p.blob(44, 50 - b, 30, 20, pk);
+    p.ell(40, 58 - b, 20, 7, lighter(pk, 0.12f));   // the belly
+    leg(28, g.stride * 6, g.liftNear * 4, dk);
+    leg(56, -g.stride * 6, g.liftFar * 4, dk);
     p.blob(70, 42 - b, 15, 14, lighter(pk, 0.05f));
     p.ell(82, 45 - b, 6, 5, rgb(250, 170, 180));
     p.circ(80.5f, 45 - b, 1.3f, rgb(120, 40, 60));
     p.circ(84, 45 - b, 1.3f, rgb(120, 40, 60));
-    p.tri(62, 32 - b, 70, 28 - b, 64, 22 - b, pk);
-    p.circ(73, 37 - b, 2.2f, black);
-    p.arc(14, 46 - b, 4, 1.5f, 0, 270, darker(pk, 0.2f));
-    // flames along the back
+    p.tri(62, 32 - b, 70, 28 - b, 63 - flop, 21 - b + flop, pk);   // ear
+    p.tri(64, 32 - b, 68, 30 - b, 64 - flop, 25 - b + flop, rgb(220, 110, 120));
+    p.circ(73, 37 - b, 2.4f, black);
+    p.dot(73.5f, 36 - b, white);
+    p.ln(70, 33.5f - b, 76, 35 - b, 1.6f, rgb(120, 40, 40));   // a cross brow
+    p.arc(74, 51 - b, 3, 1.2f, 10, 150, rgb(140, 50, 60));
+    p.arc(14, 46 - b + flop * 0.5f, 4, 1.5f, 0, 270, darker(pk, 0.2f));  // the curly tail
+    // flames along the back, streaming back as he goes
     Rng rng(seedOf(31, k));
-    for (int i = 0; i < 6; ++i) {
-        float x = 22 + i * 8, h = 10 + rng.range(0, 10);
-        p.tri(x - 5, 34 - b, x + 5, 34 - b, x + rng.range(-2, 2), 34 - b - h, i % 2 ? rgb(250, 100, 30) : rgb(255, 200, 50));
+    for (int i = 0; i < 7; ++i) {
+        float x = 20 + i * 7.5f, h = 10 + rng.range(0, 11);
+        float tip = x - 4 - rng.range(0, 4);
+        Col outer = i % 2 ? rgb(250, 100, 30) : rgb(255, 150, 40);
+        p.tri(x - 5, 34 - b + std::fabs(i - 3.0f) * 0.8f, x + 5, 34 - b + std::fabs(i - 3.0f) * 0.8f, tip, 34 - b - h, outer);
+        p.tri(x - 2.5f, 34 - b, x + 2.5f, 34 - b, tip + 1.5f, 34 - b - h * 0.55f, rgb(255, 225, 90));
     }
 }
 
 void zomboCell(Canvas& c, int k, int n) {
+    // A shambling lurch: the good leg steps, the bad one drags its toe, arms held out and
+    // swaying, the head lolling a beat behind the body. Torn shirt, patched trousers.
     Pen p(c, 64);
-    motion::Stride s = motion::walk(k, n);
-    float b = motion::bob(k, n * 2, 1.5f), lurch = motion::wave(k, n, 1.5f);
-    Col g = rgb(120, 180, 100), cloth = rgb(90, 80, 120);
-    p.ln(27, 44 - b, 26 + s.front * 6, 60, 5, cloth);
-    p.ln(37, 44 - b, 38 + s.back * 6, 60, 5, darker(cloth, 0.2f));
-    p.rrect(20 + lurch, 24 - b, 24, 24, 6, cloth);
-    p.rect(24 + lurch, 36 - b, 6, 5, darker(cloth, 0.3f));
-    p.ln(40 + lurch, 28 - b, 56, 30 - b + s.front * 2, 5, g);   // arms forward
-    p.ln(38 + lurch, 33 - b, 56, 36 - b + s.back * 2, 5, darker(g, 0.1f));
-    p.ball(34 + lurch, 14 - b, 11, g);
-    p.circ(37 + lurch, 12 - b, 3, white);
-    p.circ(43 + lurch, 13 - b, 2.5f, white);
-    p.circ(38 + lurch, 12.5f - b, 1.2f, red);
-    p.circ(43.5f + lurch, 13.5f - b, 1, red);
-    p.rect(36 + lurch, 19 - b, 8, 2, rgb(60, 20, 20));
-    p.ln(28 + lurch, 6 - b, 33 + lurch, 10 - b, 1.5f, darker(g, 0.4f));
-    p.circ(30 + lurch, 18 - b, 1.5f, rgb(150, 220, 90));
+    Gait g = gait(k, n);
+    float ph = 2 * kPi * static_cast<float>(k) / static_cast<float>(n);
+    float b = g.rise * 1.8f, lurch = std::sin(ph) * 1.6f, loll = std::sin(ph - 0.9f) * 2.2f;
+    Col skin = rgb(128, 184, 104), shirt = rgb(96, 86, 132), trousers = rgb(74, 70, 90);
+    // legs: the near one steps with a bent knee, the far one drags
+    float dragX = 36 - g.stride * 3, stepX = 27 + g.stride * 6, lift = g.liftNear * 3;
+    p.ln(36, 44 - b, dragX, 59, 5.5f, darker(trousers, 0.25f));
+    p.ell(dragX + 1.5f, 60, 4, 1.8f, rgb(60, 50, 50));
+    float kx = (27 + stepX) / 2 + lift * 1.2f, ky = 52 - b - lift * 0.4f;
+    p.ln(27, 44 - b, kx, ky, 5.5f, trousers);
+    p.ln(kx, ky, stepX, 59 - lift, 5.5f, trousers);
+    p.ell(stepX + 1.5f, 60 - lift, 4, 1.8f, rgb(70, 58, 56));
+    p.rect(kx - 2.5f, ky - 1, 4, 3, rgb(120, 100, 70));  // a knee patch
+    // the far arm reaching out behind the body
+    p.ln(38 + lurch, 28 - b, 56 + lurch, 31 - b - g.stride * 2, 5, darker(skin, 0.25f));
+    p.circ(57 + lurch, 31 - b - g.stride * 2, 2.6f, darker(skin, 0.25f));
+    // body: a torn shirt over a hunched back, shaded from the top left
+    p.poly({{20 + lurch, 28 - b}, {30 + lurch, 23 - b}, {42 + lurch, 25 - b}, {45 + lurch, 46 - b}, {21 + lurch, 47 - b}}, shirt);
+    p.poly({{20 + lurch, 28 - b}, {30 + lurch, 23 - b}, {33 + lurch, 25 - b}, {24 + lurch, 40 - b}, {21 + lurch, 40 - b}},
+           lighter(shirt, 0.18f));
+    for (int i = 0; i < 4; ++i)  // ragged hem
+        p.tri(22.0f + i * 6 + lurch, 46 - b, 28.0f + i * 6 + lurch, 46 - b, 25.0f + i * 6 + lurch, 50 - b - (i % 2) * 1.5f, shirt);
+    p.ell(36 + lurch, 36 - b, 3, 2.2f, skin);  // skin through a tear
+    p.ln(34 + lurch, 34 - b, 38 + lurch, 38 - b, 0.8f, darker(shirt, 0.4f));
+    // head lolling forward
+    float hx = 36 + lurch + loll * 0.4f, hy = 15 - b + std::fabs(loll) * 0.3f;
+    p.ball(hx, hy, 10.5f, skin);
+    p.ell(hx - 5, hy - 5, 3, 2, lighter(skin, 0.2f));
+    p.ell(hx + 3, hy - 2, 3, 3.2f, rgb(250, 245, 220));
+    p.ell(hx + 8.5f, hy - 1, 2.3f, 2.8f, rgb(250, 245, 220));
+    p.circ(hx + 3.6f, hy - 1.5f, 1.3f, rgb(200, 30, 30));
+    p.circ(hx + 9, hy - 0.6f, 1, rgb(200, 30, 30));
+    p.rrect(hx + 2, hy + 4.5f + (k % 2) * 0.8f, 8, 2.6f, 1, rgb(60, 20, 24));  // a gaping mouth
+    p.rect(hx + 3, hy + 4.5f + (k % 2) * 0.8f, 1.4f, 1.2f, rgb(230, 225, 190));
+    p.ln(hx - 6, hy - 8, hx - 1, hy - 4, 1.4f, darker(skin, 0.45f));  // a stitched scar
+    for (int i = 0; i < 3; ++i) p.ln(hx - 5.2f + i * 1.7f, hy - 7.8f + i * 1.4f, hx - 3.6f + i * 1.7f, hy - 8.6f + i * 1.4f, 0.8f, darker(skin, 0.5f));
+    p.circ(hx - 6, hy + 3, 1.6f, rgb(160, 220, 90));
+    // the near arm reaching forward, swaying
+    p.ln(34 + lurch, 29 - b, 55 + lurch, 34 - b + g.stride * 2, 5.5f, skin);
+    p.circ(56 + lurch, 34 - b + g.stride * 2, 2.8f, skin);
+    for (int i = 0; i < 3; ++i) p.ln(57 + lurch, 33 - b + g.stride * 2 + i * 1.4f, 60.5f + lurch, 33.5f - b + g.stride * 2 + i * 1.6f, 1, darker(skin, 0.3f));
 }
 
 void battyCell(Canvas& c, int strip, int k, int n) {
@@ -953,25 +1008,50 @@ void battyCell(Canvas& c, int strip, int k, int n) {
 }
 
 void musheeCell(Canvas& c, int strip, int k, int n) {
+    // Walking: the stem steps with bent knees and the heavy cap lags and wobbles. Shooting: the
+    // whole mushroom squashes down and springs up, spores puffing out of the cap.
     Pen p(c, 64);
-    motion::Stride s = motion::walk(k, n);
+    Gait g = gait(k, n);
     bool shoot = strip == 150;
-    float b = shoot ? 0 : motion::bob(k, n * 2, 1.5f);
-    motion::Squash q = shoot ? motion::squash(k, n, 0.12f) : motion::Squash{1, 1};
+    float ph = 2 * kPi * static_cast<float>(k) / static_cast<float>(n);
+    float b = shoot ? 0 : g.rise * 2;
+    float t = motion::once(k, n);
+    float sq = shoot ? (t < 0.5f ? 1 - 0.16f * std::sin(t * 2 * kPi * 0.5f) : 1 + 0.1f * std::sin((t - 0.5f) * 2 * kPi)) : 1;
+    float capLag = shoot ? 0 : std::sin(ph - 1.2f) * 1.5f;
     Col cap = rgb(210, 50, 60), stem = rgb(240, 230, 210);
-    p.ln(26, 50, 25 + (shoot ? 0 : s.front * 5), 60, 5, darker(stem, 0.2f));
-    p.ln(38, 50, 39 + (shoot ? 0 : s.back * 5), 60, 5, darker(stem, 0.2f));
-    p.rrect(22, 30 - b, 20, 24 * q.sy, 7, stem);
-    p.circ(35, 40 - b, 2, black);
-    p.circ(41, 40 - b, 2, black);
-    p.arc(38, 45 - b, 3, 1.2f, 20, 160, rgb(90, 40, 30));
-    float capR = 24 * q.sx;
-    p.ell(32, 26 - b, capR, 14 / q.sx, darker(cap, 0.3f));
-    p.ell(31, 24 - b, capR - 2, 12 / q.sx, cap);
-    p.circ(20, 20 - b, 4, white);
-    p.circ(34, 16 - b, 3.5f, white);
-    p.circ(44, 24 - b, 3, white);
-    if (shoot && k >= n / 2) p.circ(32, 8 - b, 3 + k % 3, alpha(rgb(200, 255, 150), 180));
+    float la = shoot ? 0 : g.stride * 5, lb = -la;
+    float lnA = shoot ? 0 : g.liftNear * 3, lnB = shoot ? 0 : g.liftFar * 3;
+    p.ln(38, 50, 39 + lb * 0.5f + lnB, 55 - lnB, 5, darker(stem, 0.35f));
+    p.ln(39 + lb * 0.5f + lnB, 55 - lnB, 39 + lb, 60 - lnB, 5, darker(stem, 0.35f));
+    p.ln(26, 50, 26 + la * 0.5f + lnA, 55 - lnA, 5, darker(stem, 0.15f));
+    p.ln(26 + la * 0.5f + lnA, 55 - lnA, 26 + la, 60 - lnA, 5, darker(stem, 0.15f));
+    float top = 54 - 24 * sq - b;
+    p.rrect(22, top, 20, 54 - top - b, 7, stem);
+    p.rrect(23, top + 2, 5, 54 - top - b - 6, 2.5f, lighter(stem, 0.3f));
+    float fy = top + 14 * sq;
+    p.circ(35, fy, 2, black);
+    p.circ(41, fy, 2, black);
+    p.dot(35.5f, fy - 0.8f, white);
+    p.dot(41.5f, fy - 0.8f, white);
+    p.ell(33, fy + 3, 1.8f, 1, rgb(245, 170, 170));
+    if (shoot && t > 0.3f && t < 0.7f) p.circ(38, fy + 5, 2, rgb(90, 40, 30));   // an "o" as it puffs
+    else p.arc(38, fy + 4, 3, 1.2f, 20, 160, rgb(90, 40, 30));
+    float capR = 24 / std::sqrt(sq), capY = top - 5 * sq + capLag * 0.4f;
+    p.ell(32 + capLag, capY + 2, capR, 14 * sq, darker(cap, 0.3f));
+    p.ell(31 + capLag, capY, capR - 2, 12 * sq, cap);
+    p.ell(24 + capLag, capY - 6 * sq, 8, 3.5f * sq, lighter(cap, 0.25f), -15);
+    p.circ(20 + capLag, capY - 4 * sq, 4, white);
+    p.circ(34 + capLag, capY - 8 * sq, 3.5f, white);
+    p.circ(44 + capLag, capY, 3, white);
+    p.circ(27 + capLag, capY + 5 * sq, 2, rgb(250, 230, 230));
+    if (shoot && t >= 0.5f) {
+        Rng rng(seedOf(33, k));
+        float r = (t - 0.5f) * 2;
+        for (int i = 0; i < 6; ++i) {
+            float a = kPi * (1.1f + 0.8f * rng.unit());
+            p.circ(32 + std::cos(a) * (8 + r * 20), capY - 8 + std::sin(a) * (4 + r * 14), 2.5f - r, alpha(rgb(200, 255, 150), 200));
+        }
+    }
 }
 
 void rolloCell(Canvas& c, int k, int n) {
