@@ -1071,48 +1071,95 @@ void rolloCell(Canvas& c, int k, int n) {
 // ---- the first boss: a walking ice golem on 256-pixel cells ---------------------------------------
 void icemanImpl(Canvas& c, int sheet, int k, int n) {
     // Drawn on a 70-unit box shifted down so the icicle crown stays inside the frame.
+    // Idle: a slow heavy breath. Walk: a stomp, the body dropping onto each foot, knees bending,
+    // arms swinging against the legs. Attack: he crouches, hoists the ice club behind his head,
+    // holds it, then slams it down onto the ground in front with a burst of ice.
     Pen p = Pen(c, 70).moved(3, 6);
-    motion::Stride s = motion::walk(k, n);
-    float b = sheet == 2 ? motion::bob(k, n * 2, 1.5f) : motion::wave(k, n, 0.8f);
-    Col ice = rgb(150, 210, 245), deep = rgb(70, 130, 200), snow = rgb(235, 245, 255);
-    float la = sheet == 2 ? s.front * 6 : 0, lb = sheet == 2 ? s.back * 6 : 0;
-    // legs
-    p.poly({{22, 42 - b}, {30, 42 - b}, {29 + la, 59 - s.liftFront * 2}, {20 + la, 59 - s.liftFront * 2}}, deep);
-    p.poly({{34, 42 - b}, {42, 42 - b}, {44 + lb, 59 - s.liftBack * 2}, {35 + lb, 59 - s.liftBack * 2}}, darker(deep, 0.1f));
-    // body: a faceted block of ice
-    p.poly({{16, 22 - b}, {48, 20 - b}, {50, 40 - b}, {40, 46 - b}, {20, 46 - b}, {14, 38 - b}}, ice);
-    p.poly({{16, 22 - b}, {30, 21 - b}, {26, 34 - b}, {14, 38 - b}}, lighter(ice, 0.35f));
-    p.ln(30, 21 - b, 26, 34 - b, 1, snow);
-    p.ln(26, 34 - b, 40, 46 - b, 1, deep);
-    // head with a crown of icicles
-    p.poly({{22, 8 - b}, {42, 8 - b}, {44, 20 - b}, {20, 20 - b}}, lighter(ice, 0.15f));
-    for (int i = 0; i < 5; ++i) p.tri(22.0f + i * 5, 8 - b, 26.0f + i * 5, 8 - b, 24.0f + i * 5, 1 - b - (i % 2) * 2, snow);
-    float glow = 0.5f + 0.5f * std::sin(k * 0.8f);
-    p.rect(30, 12 - b, 4, 3, mix(rgb(40, 80, 200), rgb(200, 250, 255), glow));
-    p.rect(37, 12 - b, 4, 3, mix(rgb(40, 80, 200), rgb(200, 250, 255), glow));
-    p.rect(31, 17 - b, 9, 1.5f, deep);
-    // arms; the attack raises an ice club and slams it down
-    if (sheet == 1) {
-        float t = motion::once(k, n);
-        float ang = t < 0.6f ? -120 + 40 * (t / 0.6f) : -80 + 170 * ((t - 0.6f) / 0.4f);
-        float ar = ang * kPi / 180;
-        float hx = 46 + std::cos(ar) * 12, hy = 26 - b + std::sin(ar) * 12;
-        p.ln(46, 26 - b, hx, hy, 6, deep);
-        float cx2 = hx + std::cos(ar) * 8, cy2 = hy + std::sin(ar) * 8;
-        p.ln(hx, hy, cx2, cy2, 8, lighter(ice, 0.2f));
-        p.circ(cx2, cy2, 6, snow);
-        if (t > 0.85f)
-            motion::burst(c, (t - 0.85f) / 0.15f, seedOf(41, k), 10, (cx2 + p.ox) * p.s, (cy2 + p.oy) * p.s, 60, 6, snow, ice);
-    } else {
-        float sw = sheet == 2 ? s.front * 5 : motion::wave(k, n, 1.5f);
-        p.ln(47, 25 - b, 52 + sw, 40 - b, 6, deep);
-        p.circ(52 + sw, 41 - b, 4, ice);
+    Gait g = gait(k, n);
+    float ph = 2 * kPi * static_cast<float>(k) / static_cast<float>(n);
+    bool walking = sheet == 2, attacking = sheet == 1;
+    float t = motion::once(k, n);
+    float b = walking ? g.rise * 2.2f - 0.6f : std::sin(ph) * 0.8f;
+    float lean = 0;
+    float clubAng = 0;  // degrees, 0 = forward, -90 = straight up
+    if (attacking) {
+        // crouch (0-0.2), hoist (0.2-0.5), hold (0.5-0.65), slam (0.65-0.8), recover
+        if (t < 0.2f) { b = -2.5f * (t / 0.2f); clubAng = 60 - 80 * (t / 0.2f); lean = -1; }
+        else if (t < 0.5f) { float u = motion::easeOut((t - 0.2f) / 0.3f); b = -2.5f + 4 * u; clubAng = -20 - 95 * u; lean = -1 - u; }
+        else if (t < 0.65f) { b = 1.5f; clubAng = -115 + 4 * std::sin((t - 0.5f) * 40); lean = -2; }
+        else if (t < 0.8f) { float u = motion::easeIn((t - 0.65f) / 0.15f); b = 1.5f - 4.5f * u; clubAng = -115 + 165 * u; lean = -2 + 5 * u; }
+        else { float u = (t - 0.8f) / 0.2f; b = -3 + 3 * u; clubAng = 50 + 10 * u; lean = 3 - 3 * u; }
     }
-    p.ln(17, 25 - b, 12 - (sheet == 2 ? s.front * 5 : 0), 40 - b, 6, darker(deep, 0.1f));
-    p.circ(12 - (sheet == 2 ? s.front * 5 : 0), 41 - b, 4, ice);
-    // frost sparkle
-    Rng rng(seedOf(42, sheet, k));
-    for (int i = 0; i < 6; ++i) p.star(rng.range(10, 54), rng.range(4, 50), 1.6f, 0.4f, 4, 0, alpha(white, 200));
+    Col ice = rgb(150, 210, 245), deep = rgb(70, 130, 200), snow = rgb(235, 245, 255);
+    float la = walking ? g.stride * 6 : (attacking && t > 0.65f ? 3 : 0), lb = walking ? -g.stride * 6 : 0;
+    float liftA = walking ? g.liftNear * 3 : 0, liftB = walking ? g.liftFar * 3 : 0;
+    auto leg = [&](float hx, float foot, float lift, Col col) {
+        float fx = hx + foot, fy = 59 - lift;
+        float kx = (hx + fx) / 2 + lift * 1.3f, ky = (42 - b + fy) / 2;
+        p.poly({{hx - 4, 42 - b}, {hx + 4, 42 - b}, {kx + 4, ky}, {kx - 4, ky}}, col);
+        p.poly({{kx - 4, ky}, {kx + 4, ky}, {fx + 4.5f, fy}, {fx - 4.5f, fy}}, col);
+        p.rect(fx - 5, fy - 1, 11, 3, darker(col, 0.25f));  // a blocky foot
+    };
+    leg(38, lb, liftB, darker(deep, 0.15f));
+    leg(26, la, liftA, deep);
+    float bx = lean;
+    // the far arm swings behind the body
+    float swA = walking ? -g.stride * 5 : std::sin(ph) * 1.5f;
+    p.ln(17 + bx, 25 - b, 12 + bx - swA, 40 - b, 6, darker(deep, 0.1f));
+    p.circ(12 + bx - swA, 41 - b, 4, ice);
+    // body: a faceted block of ice, lit from the top left
+    p.poly({{16 + bx, 22 - b}, {48 + bx, 20 - b}, {50 + bx, 40 - b}, {40 + bx, 46 - b}, {20 + bx, 46 - b}, {14 + bx, 38 - b}}, ice);
+    p.poly({{16 + bx, 22 - b}, {30 + bx, 21 - b}, {26 + bx, 34 - b}, {14 + bx, 38 - b}}, lighter(ice, 0.35f));
+    p.poly({{40 + bx, 46 - b}, {50 + bx, 40 - b}, {48 + bx, 30 - b}, {42 + bx, 38 - b}}, darker(ice, 0.18f));
+    p.ln(30 + bx, 21 - b, 26 + bx, 34 - b, 1, snow);
+    p.ln(26 + bx, 34 - b, 40 + bx, 46 - b, 1, deep);
+    p.ln(36 + bx, 26 - b, 42 + bx, 32 - b, 0.8f, alpha(white, 180));  // a crack catching the light
+    // head with a crown of icicles
+    float hb = b + (attacking ? 0 : std::sin(ph - 0.8f) * 0.5f);
+    p.poly({{22 + bx, 8 - hb}, {42 + bx, 8 - hb}, {44 + bx, 20 - hb}, {20 + bx, 20 - hb}}, lighter(ice, 0.15f));
+    p.poly({{22 + bx, 8 - hb}, {30 + bx, 8 - hb}, {27 + bx, 20 - hb}, {20 + bx, 20 - hb}}, lighter(ice, 0.35f));
+    for (int i = 0; i < 5; ++i)
+        p.tri(22.0f + i * 5 + bx, 8 - hb, 26.0f + i * 5 + bx, 8 - hb, 24.0f + i * 5 + bx, 1 - hb - (i % 2) * 2, snow);
+    float glow = attacking && t > 0.5f && t < 0.8f ? 1 : 0.5f + 0.5f * std::sin(ph * 2);
+    Col eye = mix(rgb(40, 80, 200), rgb(200, 250, 255), glow);
+    p.rect(30 + bx, 12 - hb, 4, 3, eye);
+    p.rect(37 + bx, 12 - hb, 4, 3, eye);
+    if (attacking && t > 0.2f && t < 0.8f) {  // brows down while he swings
+        p.ln(29 + bx, 10.5f - hb, 34 + bx, 11.8f - hb, 1, deep);
+        p.ln(36 + bx, 11.8f - hb, 41 + bx, 10.5f - hb, 1, deep);
+    }
+    p.rect(31 + bx, 17 - hb, 9, 1.5f, deep);
+    // the near arm: swinging, or the club
+    if (attacking) {
+        float ar = clubAng * kPi / 180;
+        float sx = 44 + bx, sy = 26 - b;
+        float hx = sx + std::cos(ar) * 11, hy = sy + std::sin(ar) * 11;
+        float cx2 = hx + std::cos(ar) * 9, cy2 = hy + std::sin(ar) * 9;
+        if (t > 0.65f && t < 0.85f) p.arc(sx, sy, 20, 3, clubAng - 60, clubAng - 8, alpha(white, 150));  // the swing's sweep
+        p.ln(sx, sy, hx, hy, 6, deep);
+        p.ln(hx, hy, cx2, cy2, 8, lighter(ice, 0.2f));
+        p.circ(cx2, cy2, 6.5f, snow);
+        p.circ(cx2 - 2, cy2 - 2, 2, white);
+        if (t > 0.78f) {
+            float u = std::min(1.0f, (t - 0.78f) / 0.22f);
+            motion::burst(c, u, seedOf(41, 0), 12, (cx2 + p.ox) * p.s, (62 + p.oy) * p.s, 70, 7, snow, ice);
+            for (int i = 0; i < 4; ++i) {  // ice shards jutting up from the ground
+                float x = cx2 - 8 + i * 5.5f, h = (4 + (i % 2) * 4) * (1 - u * 0.5f);
+                p.tri(x - 2, 63, x + 2, 63, x + 0.5f, 63 - h, alpha(ice, 230));
+            }
+        }
+    } else {
+        float sw = walking ? g.stride * 5 : std::sin(ph) * 1.5f;
+        p.ln(47 + bx, 25 - b, 52 + bx + sw, 40 - b, 6, deep);
+        p.circ(52 + bx + sw, 41 - b, 4, ice);
+    }
+    // frost glints that twinkle in place rather than jumping about
+    Rng rng(seedOf(42, sheet));
+    for (int i = 0; i < 6; ++i) {
+        float x = rng.range(18, 46), y = rng.range(10, 44), off = rng.unit();
+        float tw = std::sin(2 * kPi * (static_cast<float>(k) / static_cast<float>(n) * 2 + off));
+        if (tw > 0.2f) p.star(x + bx, y - b, 1 + 1.2f * tw, 0.4f, 4, 0, alpha(white, 220));
+    }
 }
 
 void outlineBig(Canvas& c) {
