@@ -824,34 +824,70 @@ void heroCellImpl(Canvas& c, int strip, int k, int n) {
 
 // ---- bosses --------------------------------------------------------------------------------------
 void frisbeeMan(Canvas& c, int strip, int k, int n) {
+    // Idle: bouncing on his toes, spinning the disc on a finger. Walk: a jaunty stride, knees up,
+    // arms pumping. Attack: he coils, drawing the disc back across his chest, then whips it out
+    // flat with a sweep and follows through; the disc leaves his hand two thirds of the way in.
     Pen p(c, 48);
     bool walk = strip == 112, atk = strip == 114;
-    motion::Stride s = motion::walk(k, n);
-    float b = walk ? motion::bob(k, n * 2, 1.5f) : motion::wave(k, n, 0.8f);
-    Col shirt = rgb(250, 200, 40), shorts = rgb(50, 90, 200), skinC = rgb(230, 170, 120);
-    float la = walk ? s.front * 5 : 0, lb = walk ? s.back * 5 : 0;
-    p.ln(21, 32 - b, 20 + la, 44, 4, skinC);
-    p.ln(27, 32 - b, 28 + lb, 44, 4, skinC);
-    p.ell(21 + la, 45, 4, 2, white);
-    p.ell(29 + lb, 45, 4, 2, white);
-    p.rrect(16, 28 - b, 16, 7, 2, shorts);
-    p.rrect(15, 15 - b, 18, 15, 5, shirt);
-    p.ball(25, 9 - b, 7, skinC);
-    p.rect(17, 3 - b, 16, 3, rgb(230, 60, 60));   // headband
-    p.circ(27, 9 - b, 1.2f, black);
-    p.circ(31, 9 - b, 1.2f, black);
-    p.arc(29, 12 - b, 2.5f, 1, 20, 160, rgb(120, 40, 30));
-    // arm and frisbee
-    float a = atk ? (-60 + 200 * motion::once(k, n)) : (walk ? s.front * 20 : 0);
-    float ar = a * kPi / 180;
-    float hx = 31 + std::cos(ar) * 9, hy = 20 - b + std::sin(ar) * 9;
-    p.ln(30, 19 - b, hx, hy, 3.5f, skinC);
+    Gait g = gait(k, n);
+    float ph = 2 * kPi * static_cast<float>(k) / static_cast<float>(n);
+    float t = motion::once(k, n);
+    float b = walk ? g.rise * 1.6f : (atk ? 0 : std::fabs(std::sin(ph)) * 1.2f);
+    float twist = 0, lean = 0;
+    float armAng = walk ? g.stride * 25 : 10;   // the throwing arm, degrees from forward
+    if (atk) {
+        if (t < 0.45f) { float u = motion::easeOut(t / 0.45f); armAng = 10 + 170 * u; twist = -2 * u; lean = -1 * u; b = -1 * u; }
+        else if (t < 0.7f) { float u = motion::easeIn((t - 0.45f) / 0.25f); armAng = 180 - 190 * u; twist = -2 + 4 * u; lean = -1 + 3 * u; b = -1 + u; }
+        else { float u = (t - 0.7f) / 0.3f; armAng = -10 - 30 * u; twist = 2 - u; lean = 2 - u; }
+    }
+    Col shirt = rgb(250, 200, 40), shorts = rgb(50, 90, 200), skinC = rgb(230, 170, 120), sock = white;
+    auto leg = [&](float hx, float foot, float lift, Col col) {
+        float fx = hx + foot, fy = 44 - lift;
+        float kx = (hx + fx) / 2 + lift * 1.2f, ky = (33 - b + fy) / 2 - lift * 0.3f;
+        p.ln(hx, 33 - b, kx, ky, 4, col);
+        p.ln(kx, ky, fx, fy - 1.5f, 3.6f, col);
+        p.rect(fx - 1.8f, fy - 3, 3.6f, 2, sock);
+        p.ell(fx + 1, fy, 4, 2, rgb(240, 60, 60));  // trainers
+        p.rect(fx - 2.5f, fy + 0.8f, 7, 1, white);
+    };
+    float stA = walk ? g.stride * 5 : (atk && t > 0.45f ? 3 : 0), stB = walk ? -g.stride * 5 : (atk ? -2 : 0);
+    float lfA = walk ? g.liftNear * 3 : (!atk && !walk ? 0 : 0), lfB = walk ? g.liftFar * 3 : 0;
+    leg(27, stB, lfB, darker(skinC, 0.15f));
+    // the far arm pumps behind the body
+    float far = walk ? -g.stride * 4 : (atk ? -twist * 2 : 0);
+    p.ln(18 + lean, 19 - b, 14 + lean - far, 27 - b, 3.5f, darker(skinC, 0.15f));
+    leg(21, stA, lfA, skinC);
+    p.rrect(15.5f + lean * 0.5f, 28 - b, 16, 7, 2, shorts);
+    p.rect(16 + lean * 0.5f, 28.5f - b, 15, 1.2f, lighter(shorts, 0.3f));
+    p.rrect(15 + lean + twist * 0.3f, 15 - b, 18, 15, 5, shirt);
+    p.rrect(16 + lean + twist * 0.3f, 16 - b, 5, 11, 2.5f, lighter(shirt, 0.3f));
+    p.circ(27 + lean + twist * 0.3f, 21 - b, 2.6f, rgb(230, 90, 50));  // a round club badge
+    p.circ(27 + lean + twist * 0.3f, 21 - b, 1.2f, shirt);
+    // head with a headband
+    float hx = 25 + lean;
+    p.ball(hx, 9 - b, 7, skinC);
+    p.rect(hx - 8, 3 - b, 16, 3, rgb(230, 60, 60));
+    p.rect(hx - 9.5f, 4 - b + (walk ? g.stride : 0), 3, 2, rgb(230, 60, 60));  // the band's tail
+    p.circ(hx + 2, 9 - b, 1.2f, black);
+    p.circ(hx + 6, 9 - b, 1.2f, black);
+    if (atk && t > 0.45f && t < 0.8f) p.circ(hx + 4, 13 - b, 1.6f, rgb(120, 40, 30));  // a shout
+    else p.arc(hx + 4, 12 - b, 2.5f, 1, 20, 160, rgb(120, 40, 30));
+    // the throwing arm and the disc
+    float ar = armAng * kPi / 180;
+    float sx = 30 + lean, sy = 19 - b;
+    float ex = sx + std::cos(ar) * 9, ey = sy + std::sin(ar) * 4 + 1;
+    p.ln(sx, sy, ex, ey, 3.5f, skinC);
+    p.circ(ex, ey, 2, skinC);
+    if (atk && t > 0.5f && t < 0.85f)  // speed lines behind the whipping hand
+        for (int i = 0; i < 3; ++i) p.ln(ex - 12 + i, ey - 2 + i * 2, ex - 4, ey - 2 + i * 2, 0.8f, alpha(white, 190));
     bool thrown = atk && k > n * 2 / 3;
     if (!thrown) {
-        p.ell(hx + 2, hy, 7, 2.6f, rgb(250, 90, 40), a * 0.3f);
-        p.ell(hx + 2, hy - 0.6f, 4, 1.3f, rgb(255, 170, 90), a * 0.3f);
+        float spin = (strip == 110) ? std::sin(ph * 2) * 10 : armAng * 0.2f;
+        float dx = std::cos(ar) * 2, dy = (strip == 110) ? -3 : 0;
+        p.ell(ex + dx, ey + dy, 7, 2.6f, rgb(250, 90, 40), spin);
+        p.ell(ex + dx, ey + dy - 0.6f, 4, 1.3f, rgb(255, 170, 90), spin);
+        p.ell(ex + dx - 2, ey + dy - 1, 1.5f, 0.6f, alpha(white, 200), spin);
     }
-    p.ln(17, 19 - b, 13 - (walk ? s.front * 3 : 0), 27 - b, 3.5f, skinC);
 }
 
 void spinnaCell(Canvas& c, int strip, int k, int n) {
