@@ -915,22 +915,53 @@ void spinnaCell(Canvas& c, int strip, int k, int n) {
 }
 
 void spacemanCell(Canvas& c, int strip, int k, int n) {
-    Look L;
-    L.body = rgb(235, 235, 245);
-    L.rx = 8;
-    L.ry = 8;
-    L.mouth = 0;
-    L.eyes = 0;
-    L.arms = true;
-    L.limb = rgb(200, 200, 215);
-    Pose P = strip == 126 ? walkPose(k, n, 3, 1.5f) : idlePose(k, n);
-    if (strip == 128 || strip == 130) P.lean = motion::wave(k, n, 2);
-    critter(c, L, P);
+    // A chunky spaceman: air tank on his back, a round helmet with a glinting visor, a ray gun.
+    // Resting he floats a little in his boots; chasing he runs, knees high, gun out in front;
+    // hurt he is knocked back, arms flung up, flashing red on every other cell.
     Pen p(c);
-    float cy = 29 - 4.5f - 8 - P.bob;
-    p.ell(18 + P.lean, cy - 2, 5.5f, 4.2f, strip == 128 ? rgb(200, 40, 40) : rgb(40, 70, 130));
-    p.ell(16.5f + P.lean, cy - 3.5f, 1.8f, 1.2f, alpha(white, 200));
-    p.rect(8 + P.lean, cy + 1, 4, 6, rgb(200, 60, 60));
+    Gait g = gait(k, n);
+    float ph = 2 * kPi * static_cast<float>(k) / static_cast<float>(n);
+    bool run = strip == 126, hurt = strip == 128 || strip == 130;
+    float b = run ? g.rise * 1.6f : (hurt ? 0 : std::sin(ph) * 0.7f + 0.5f);
+    float lean = run ? 1.2f : (hurt ? -1.5f - std::sin(ph) * 0.8f : 0);
+    Col suit = rgb(235, 235, 245), seam = rgb(170, 175, 195), visor = strip == 128 ? rgb(200, 40, 40) : rgb(40, 70, 130);
+    auto leg = [&](float hx, float foot, float lift, Col col) {
+        float fx = hx + foot, fy = 28.5f - lift;
+        float kx = (hx + fx) / 2 + lift * 1.2f, ky = (21 - b + fy) / 2;
+        p.ln(hx, 21 - b, kx, ky, 3.2f, col);
+        p.ln(kx, ky, fx, fy, 3.2f, col);
+        p.ell(fx + 0.8f, fy + 0.6f, 2.6f, 1.5f, rgb(90, 95, 115));
+    };
+    float st = run ? 3.6f : 0;
+    leg(17, -g.stride * st, run ? g.liftFar * 2.4f : 0, seam);
+    p.rrect(7 + lean, 12 - b, 5, 9, 1.5f, rgb(200, 60, 60));   // the air tank
+    p.rect(8 + lean, 13 - b, 1.2f, 7, rgb(240, 120, 110));
+    leg(14, g.stride * st, run ? g.liftNear * 2.4f : 0, suit);
+    p.blob(15.5f + lean, 17 - b, 6.5f, 5.5f, suit);
+    p.rect(11 + lean, 19.5f - b, 9, 1.3f, seam);                // belt
+    p.rect(15 + lean, 15 - b, 3, 2, rgb(80, 220, 120));         // chest lights
+    p.dot(16 + lean, 15.5f - b, rgb(250, 240, 80));
+    // helmet
+    float hx = 17 + lean * 1.2f, hy = 8 - b;
+    p.ball(hx, hy, 6.2f, suit);
+    p.ell(hx + 1.6f, hy + 0.3f, 4.4f, 3.6f, visor);
+    p.ell(hx + 0.2f, hy - 1.2f, 1.6f, 1, alpha(white, 220));
+    p.dot(hx + 3.5f, hy + 1.8f, alpha(white, 160));
+    p.ln(hx - 1, hy - 6, hx - 2, hy - 9 + (run ? g.stride : 0), 0.8f, seam);  // antenna
+    p.circ(hx - 2, hy - 9.2f + (run ? g.stride : 0), 0.9f, rgb(250, 80, 80));
+    // arm and ray gun
+    if (hurt) {
+        p.ln(13 + lean, 14 - b, 9 + lean, 8 - b, 2.2f, suit);
+        p.ln(19 + lean, 14 - b, 23 + lean, 8 - b, 2.2f, suit);
+        p.circ(9 + lean, 7.5f - b, 1.4f, seam);
+        p.circ(23 + lean, 7.5f - b, 1.4f, seam);
+    } else {
+        float ay = run ? 15.5f - b + g.stride * 0.5f : 17 - b;
+        p.ln(17 + lean, 14.5f - b, 22 + lean, ay, 2.4f, suit);
+        p.rect(21.5f + lean, ay - 1.8f, 5, 2.2f, rgb(110, 115, 135));   // the ray gun
+        p.rect(26 + lean, ay - 1.4f, 1.5f, 1.4f, rgb(120, 250, 180));
+        p.rect(22 + lean, ay, 1.5f, 2, rgb(90, 95, 115));
+    }
     if (strip == 128 && k % 2) flash(c, rgb(255, 80, 80), 0.5f);
 }
 
