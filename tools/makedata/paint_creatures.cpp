@@ -287,22 +287,42 @@ void crocCell(Canvas& c, int k, int n, bool charge) {
 }
 
 void pinkcartCell(Canvas& c, int k, int n, bool idle) {
+    // Rolling, the spokes turn, the cart rattles over the floor and its rider leans into the
+    // ride with its hands on the rim; idle, the rider breathes, looks about and blinks.
     Pen p(c);
-    float roll = idle ? 0 : motion::spin(k, n);
-    float bounce = idle ? motion::wave(k, n, 0.8f) : motion::bob(k, n, 1);
-    // cart
-    p.box(5, 17, 22, 8, rgb(140, 90, 60));
+    float ph = 2 * kPi * static_cast<float>(k) / static_cast<float>(n);
+    float roll = idle ? 0 : motion::spin(k, n, 0.5f);
+    float rattle = idle ? 0 : ((k % 2) ? 0.6f : 0);
+    float bounce = idle ? 0.5f + 0.5f * std::sin(ph) : std::fabs(std::sin(ph)) * 1.2f;
+    float lean = idle ? 0 : 1;
+    float look = idle ? std::sin(ph) * 1.2f : 0.6f;
+    Col pinkC = rgb(245, 120, 190);
+    // the rider, half inside the cart
+    p.blob(16 + lean, 12 - bounce - rattle, 8, 7, pinkC);
+    p.ell(13 + lean, 9 - bounce - rattle, 2.5f, 1.6f, lighter(pinkC, 0.35f));
+    bool blink = idle && (k == 4 || k == 9);
+    if (blink) {
+        p.ln(15 + look, 10 - bounce, 18 + look, 10 - bounce, 1, black);
+        p.ln(19.5f + look, 10 - bounce, 22.5f + look, 10 - bounce, 1, black);
+    } else {
+        eyesOnly(p, 18 + look + lean, 10 - bounce - rattle, 1.7f);
+    }
+    p.ln(19 + lean, 14.5f - bounce - rattle, 22 + lean, 14.5f - bounce - rattle, 1, rgb(120, 30, 80));
+    // the cart: planks, a rim, two spoked wheels
+    p.box(5, 17 - rattle, 22, 8, rgb(140, 90, 60));
+    p.rect(5, 17 - rattle, 22, 1.5f, rgb(180, 125, 80));
+    p.ln(12, 18 - rattle, 12, 25 - rattle, 0.8f, rgb(100, 62, 40));
+    p.ln(20, 18 - rattle, 20, 25 - rattle, 0.8f, rgb(100, 62, 40));
+    p.circ(24 + lean, 17.5f - rattle, 1.5f, pinkC);  // a hand on the rim
     for (int w = 0; w < 2; ++w) {
         float wx = 10 + w * 12;
-        p.circ(wx, 26, 3.5f, rgb(50, 50, 60));
-        float a = roll * kPi / 180;
-        p.ln(wx - std::cos(a) * 3, 26 - std::sin(a) * 3, wx + std::cos(a) * 3, 26 + std::sin(a) * 3, 1, silver);
+        p.circ(wx, 26, 3.6f, rgb(50, 50, 60));
+        p.circ(wx, 26, 1, silver);
+        for (int sp = 0; sp < 2; ++sp) {
+            float a = (roll + sp * 90) * kPi / 180;
+            p.ln(wx - std::cos(a) * 2.8f, 26 - std::sin(a) * 2.8f, wx + std::cos(a) * 2.8f, 26 + std::sin(a) * 2.8f, 0.9f, silver);
+        }
     }
-    // the pink dude riding it
-    p.blob(16, 12 - bounce, 8, 7, rgb(245, 120, 190));
-    eyesOnly(p, 18, 10 - bounce, 1.7f);
-    if (idle && k % 5 == 4) p.ln(14, 10 - bounce, 22, 10 - bounce, 1, black);
-    p.ln(19, 15 - bounce, 22, 15 - bounce, 1, rgb(120, 30, 80));
 }
 
 void plantCell(Canvas& c, int k, int n, bool idle) {
@@ -380,19 +400,29 @@ void flyCell(Canvas& c, int k, int n) {
 }
 
 void flameHead(Canvas& c, int k, int n) {
+    // A floating head in a crown of fire: each tongue rises and falls on its own beat, leaning
+    // back as the head drifts forward; sparks rise off the top; the head bobs and gnashes.
     Pen p(c);
-    Rng rng(seedOf(21, k));
-    float wob = motion::wave(k, n, 1.5f);
+    float ph = 2 * kPi * static_cast<float>(k) / static_cast<float>(n);
+    float bob = motion::bob(k, n, 2);
     for (int i = 0; i < 5; ++i) {
-        float x = 9 + i * 3.5f, h = 9 + rng.range(0, 6);
-        p.tri(x - 3, 16, x + 3, 16, x + wob * 0.5f, 16 - h, i % 2 ? rgb(250, 90, 30) : rgb(250, 180, 40));
+        float x = 9 + i * 3.6f, h = 8 + 4 * (0.5f + 0.5f * std::sin(ph * 2 + i * 1.9f)) + (i == 2 ? 3 : 0);
+        float lean = -1.5f - 1.2f * std::sin(ph + i);
+        float base = 17 - bob;
+        p.tri(x - 3.2f, base, x + 3.2f, base, x + lean, base - h, rgb(235, 70, 25));
+        p.tri(x - 2, base, x + 2, base, x + lean * 0.7f, base - h * 0.7f, rgb(255, 160, 40));
+        p.tri(x - 1, base, x + 1, base, x + lean * 0.4f, base - h * 0.4f, rgb(255, 235, 120));
+    }
+    for (int i = 0; i < 3; ++i) {  // sparks drifting up and back
+        float u = std::fmod(static_cast<float>(k) / static_cast<float>(n) + i / 3.0f, 1.0f);
+        p.circ(12 + i * 4 - u * 4, 6 - u * 6 - bob, 0.7f + (1 - u) * 0.5f, alpha(rgb(255, 220, 90), static_cast<int>(255 * (1 - u))));
     }
     Look L = lookFor(63);
     Pose P;
-    P.bob = motion::bob(k, n, 2);
-    P.mouth = std::fabs(wob) / 1.5f;
+    P.bob = bob;
+    P.mouth = 0.5f + 0.5f * std::sin(ph * 2);
     critter(c, L, P);
-    p.circ(14, 22, 3, alpha(rgb(255, 240, 120), 120));
+    p.ell(13, 18.5f - bob, 3, 2, alpha(rgb(255, 240, 150), 150));  // lit from the flames above
 }
 
 void orangeCell(Canvas& c, int k, int n) {
