@@ -326,28 +326,44 @@ void pinkcartCell(Canvas& c, int k, int n, bool idle) {
 }
 
 void plantCell(Canvas& c, int k, int n, bool idle) {
+    // Walking, the pot waddles from foot to foot and the leaves trail behind; idle, the plant
+    // sways and its toothy mouth snaps open and shut.
     Pen p(c);
-    float sway = motion::wave(k, n, idle ? 1.2f : 2.0f);
-    motion::Stride s = motion::walk(k, n);
-    // pot with little feet
+    Gait g = gait(k, n);
+    float ph = 2 * kPi * static_cast<float>(k) / static_cast<float>(n);
+    float sway = idle ? std::sin(ph) * 1.2f : -1.2f + std::sin(ph * 2) * 0.8f;
+    float b = idle ? 0 : g.rise * 1.2f;
+    float tilt = idle ? 0 : g.stride * 1.0f;   // the pot rocks onto the planted foot
+    Col potC = rgb(190, 100, 60), rim = rgb(214, 124, 74), footC = rgb(110, 60, 30);
     if (!idle) {
-        p.ln(12, 27, 12 + s.front * 2, 30, 2, rgb(110, 60, 30));
-        p.ln(20, 27, 20 + s.back * 2, 30, 2, rgb(110, 60, 30));
+        p.ln(12, 27 - b, 11 + g.stride * 2.5f, 30 - g.liftNear * 1.6f, 2.2f, footC);
+        p.ln(20, 27 - b, 21 - g.stride * 2.5f, 30 - g.liftFar * 1.6f, 2.2f, darker(footC, 0.2f));
     }
-    p.poly({{8, 19}, {24, 19}, {22, 28}, {10, 28}}, rgb(190, 100, 60));
-    p.rect(7, 18, 18, 2.5f, rgb(210, 120, 70));
-    // leaves
+    p.poly({{8 - tilt * 0.4f, 19 - b + tilt}, {24 - tilt * 0.4f, 19 - b - tilt}, {22, 28 - b}, {10, 28 - b}}, potC);
+    p.poly({{7 - tilt * 0.4f, 17.5f - b + tilt}, {25 - tilt * 0.4f, 17.5f - b - tilt}, {25 - tilt * 0.4f, 20 - b - tilt}, {7 - tilt * 0.4f, 20 - b + tilt}}, rim);
+    p.ln(10.5f, 21 - b, 11.5f, 27 - b, 1, lighter(potC, 0.25f));   // the glaze catching the light
+    // leaves on a stalk
     Col lf = rgb(60, 170, 60);
-    p.ell(11 + sway * 0.5f, 12, 3.5f, 7, lf, -30 + sway * 5);
-    p.ell(21 + sway * 0.5f, 12, 3.5f, 7, lf, 30 + sway * 5);
-    p.ell(16 + sway, 9, 4, 8, lighter(lf, 0.2f), sway * 5);
-    // a mouth that snaps when idle
-    float open = idle ? std::fabs(motion::wave(k, n, 2.5f)) : 1;
-    p.ell(17 + sway, 10, 2.5f, 0.6f + open, rgb(90, 10, 30));
-    p.circ(14.5f + sway, 6, 1.3f, white);
-    p.circ(18.5f + sway, 6, 1.3f, white);
-    p.dot(15 + sway, 6, black);
-    p.dot(19 + sway, 6, black);
+    float top = 17.5f - b;
+    p.ell(11 + sway * 0.5f, top - 5.5f, 3.5f, 7, darker(lf, 0.1f), -30 + sway * 6);
+    p.ell(21 + sway * 0.5f, top - 5.5f, 3.5f, 7, darker(lf, 0.1f), 30 + sway * 6);
+    p.ell(16 + sway, top - 8.5f, 4.4f, 8.2f, lighter(lf, 0.2f), sway * 5);
+    p.ln(16 + sway, top - 14, 16 + sway * 0.5f, top - 3, 0.7f, darker(lf, 0.3f));   // the midrib
+    // face: eyes above a mouth with teeth
+    float open = idle ? 0.4f + 2.2f * std::fabs(std::sin(ph * 2)) : 1.2f;
+    float mx = 17.5f + sway, my = top - 7.5f;
+    p.ell(mx, my, 2.8f, 0.5f + open, rgb(90, 10, 30));
+    if (open > 1) {
+        p.tri(mx - 2, my - open * 0.7f, mx - 0.8f, my - open * 0.7f, mx - 1.4f, my, white);
+        p.tri(mx + 0.6f, my - open * 0.7f, mx + 1.8f, my - open * 0.7f, mx + 1.2f, my, white);
+        p.tri(mx - 0.7f, my + open * 0.7f, mx + 0.5f, my + open * 0.7f, mx - 0.1f, my + 0.2f, white);
+    }
+    p.circ(14.8f + sway, top - 12, 1.4f, white);
+    p.circ(19 + sway, top - 12, 1.4f, white);
+    p.dot(15.4f + sway, top - 12, black);
+    p.dot(19.6f + sway, top - 12, black);
+    p.ln(13.4f + sway, top - 14.2f, 16 + sway, top - 13.4f, 0.8f, darker(lf, 0.5f));   // scowl
+    p.ln(18 + sway, top - 13.4f, 20.6f + sway, top - 14.2f, 0.8f, darker(lf, 0.5f));
 }
 
 void blackdotCell(Canvas& c, int k, int n) {
@@ -511,22 +527,31 @@ void carrotCell(Canvas& c, int k) {
 }
 
 void robotCell(Canvas& c, int k, int n) {
+    // A clanking march: stiff legs lift on pistons, the body jolts down on each footfall, arms
+    // swing like pendulums, the visor's eye scans and the chest lamp blinks.
     Pen p(c);
-    motion::Stride s = motion::walk(k, n);
-    float b = motion::bob(k, n * 2, 1);
-    Col m = rgb(150, 160, 175);
-    p.rect(11 + s.front * 1.5f, 23, 3, 6 - s.liftFront, darker(m, 0.3f));
-    p.rect(18 + s.back * 1.5f, 23, 3, 6 - s.liftBack, darker(m, 0.3f));
+    Gait g = gait(k, n);
+    float b = g.rise > 0.5f ? 1 : 0;   // jolts by whole steps, as machines do
+    Col m = rgb(150, 160, 175), dk = darker(m, 0.3f);
+    float la = g.stride * 2, lb = -g.stride * 2;
+    p.rect(18.5f + lb, 22.5f - g.liftFar * 2, 3, 6.5f, darker(dk, 0.15f));
+    p.rect(17.5f + lb, 28 - g.liftFar * 2, 5, 1.8f, darker(dk, 0.3f));
+    p.ln(24, 15 - b, 26.5f - g.stride * 2, 20.5f - b, 2, darker(m, 0.3f));   // far arm
+    p.rect(10.5f + la, 22.5f - g.liftNear * 2, 3, 6.5f, dk);
+    p.rect(9.5f + la, 28 - g.liftNear * 2, 5, 1.8f, darker(dk, 0.15f));
     p.box(8, 13 - b, 16, 11, m);
     p.rect(12, 16 - b, 8, 4, rgb(60, 70, 90));
-    p.circ(14 + (k % 3), 18 - b, 1, rgb(250, 80, 60));
+    for (int i = 0; i < 3; ++i) p.rect(12.8f + i * 2.5f, 16.8f - b, 1.2f, 2.4f, (k + i) % 3 == 0 ? rgb(250, 80, 60) : rgb(90, 40, 40));
+    p.dot(9, 14 - b, lighter(m, 0.5f));   // rivets
+    p.dot(22.5f, 14 - b, darker(m, 0.1f));
     p.box(10, 4 - b, 13, 9, lighter(m, 0.1f));
-    p.rect(15, 6.5f - b, 7, 3, rgb(30, 40, 50));
-    p.rect(17 + (k % 2), 7 - b, 3, 2, rgb(80, 250, 250));
+    p.rect(14.5f, 6.5f - b, 7.5f, 3, rgb(30, 40, 50));
+    float scan = 14.8f + std::fabs(std::sin(2 * kPi * static_cast<float>(k) / static_cast<float>(n))) * 4.2f;
+    p.rect(scan, 7 - b, 2.6f, 2, rgb(80, 250, 250));
     p.ln(16, 4 - b, 16, 1 - b, 1, m);
-    p.circ(16, 1.5f - b, 1.2f, red);
-    p.ln(8, 15 - b, 5, 20 - b + s.front, 2, darker(m, 0.2f));
-    p.ln(24, 15 - b, 27, 20 - b - s.front, 2, darker(m, 0.2f));
+    p.circ(16, 1.5f - b, 1.2f, k % 2 ? red : rgb(255, 160, 150));
+    p.ln(8, 15 - b, 5.5f + g.stride * 2, 20.5f - b, 2, darker(m, 0.1f));   // near arm
+    p.circ(5.5f + g.stride * 2, 21 - b, 1.3f, dk);
 }
 
 void greenpigCell(Canvas& c, int k, int n) {
