@@ -555,20 +555,36 @@ void robotCell(Canvas& c, int k, int n) {
 }
 
 void greenpigCell(Canvas& c, int k, int n) {
+    // A flying pig: feathered wings on its shoulders beat down and lift the body (it sinks as
+    // they rise), the trotters dangle and paddle, the curly tail bobs a beat behind.
     Pen p(c);
-    float f = motion::flap(k, n), b = motion::wave(k, n, 1.5f);
-    Col g = rgb(120, 200, 110);
-    p.ell(12, 12 - f * 4 + b, 6, 3, rgb(235, 245, 255, 220), -30 - f * 30);
+    float f = motion::flap(k, n);                      // 1 up .. -1 down
+    float ph = 2 * kPi * static_cast<float>(k) / static_cast<float>(n);
+    float b = f * 1.2f;                                // the body sinks as the wings rise
+    Col g = rgb(120, 200, 110), wingC = rgb(240, 248, 255), feather = rgb(180, 200, 225);
+    auto wing = [&](float x, float y, float ang, Col col) {
+        float a = ang * kPi / 180;
+        float tx = x + std::cos(a) * 11, ty = y + std::sin(a) * 11;
+        p.poly({{x - 2, y}, {x + 2.5f, y}, {tx + 2, ty}, {tx - 2.5f, ty + 1}}, col);
+        for (int i = 1; i < 3; ++i)
+            p.ln(x + (tx - x) * i / 3.0f - 1.5f, y + (ty - y) * i / 3.0f, x + (tx - x) * i / 3.0f + 1.5f, y + (ty - y) * i / 3.0f + 1.5f, 0.7f, feather);
+    };
+    float wAng = -145 + f * 50;   // raised when f = 1, swept back and down when f = -1
+    wing(14, 13 + b, wAng - 10, darker(wingC, 0.12f));          // far wing
+    for (int i = 0; i < 4; ++i) {
+        float sw = std::sin(ph + i * 1.6f) * 1.2f;
+        p.rect(10.0f + i * 3.5f + sw * 0.3f, 23 + b, 1.8f, 3.2f + sw * 0.5f, darker(g, 0.3f));
+    }
     p.blob(16, 18 + b, 10, 7.5f, g);
+    p.ell(13, 15 + b, 4, 2, lighter(g, 0.3f));
     p.ell(21, 18 + b, 6, 5.5f, lighter(g, 0.1f));
     p.ell(26, 19 + b, 2.8f, 2.3f, rgb(240, 150, 170));
     p.dot(25.5f, 19 + b, rgb(120, 40, 60));
     p.dot(27, 19 + b, rgb(120, 40, 60));
     p.circ(22, 15.5f + b, 1.1f, black);
     p.tri(18, 13 + b, 21, 12 + b, 19, 9 + b, g);
-    for (int i = 0; i < 4; ++i) p.rect(10.0f + i * 3.5f, 24 + b, 1.8f, 3 + ((k + i) % 2), darker(g, 0.3f));
-    p.ell(19, 12 - f * 4 + b, 6, 3, rgb(255, 255, 255, 230), 30 + f * 30);
-    p.arc(6, 16 + b, 2, 1, 0, 270, darker(g, 0.2f));
+    p.arc(6, 16 + b - std::sin(ph - 1) * 0.8f, 2, 1, 0, 270, darker(g, 0.2f));
+    wing(15, 13 + b, wAng + 15, wingC);                          // near wing
 }
 
 void devilCell(Canvas& c, int k, int n) {
