@@ -1127,22 +1127,52 @@ void zomboCell(Canvas& c, int k, int n) {
 }
 
 void battyCell(Canvas& c, int strip, int k, int n) {
+    // Flapping and hovering: membrane wings on finger bones beat, the body rising on the down
+    // stroke. Swooping: the wings fold back tight, the body tilts into the dive, red-eyed.
     Pen p(c, 64);
+    bool swoop = strip == 143;
     float f = motion::flap(k, n);
-    float b = motion::wave(k, n, 2);
-    Col body = strip == 143 ? rgb(140, 50, 90) : rgb(90, 60, 130);
+    float ph = 2 * kPi * static_cast<float>(k) / static_cast<float>(n);
+    float b = swoop ? std::sin(ph) * 1 : -f * 2.5f;
+    Col body = swoop ? rgb(140, 50, 90) : rgb(90, 60, 130);
     if (strip == 136 || strip == 137) body = rgb(70, 70, 90);
-    float wy = 28 + b - f * 10;
-    p.poly({{32, 28 + b}, {4, wy}, {10, wy + 8}, {16, wy + 6}, {22, wy + 12}, {30, 36 + b}}, darker(body, 0.2f));
-    p.poly({{32, 28 + b}, {60, wy}, {54, wy + 8}, {48, wy + 6}, {42, wy + 12}, {34, 36 + b}}, darker(body, 0.2f));
+    Col mem = darker(body, 0.2f), bone = darker(body, 0.5f);
+    if (swoop) {
+        for (int i = 0; i < 3; ++i) p.ln(2.0f + i * 3, 22.0f + i * 8 + b, 14.0f + i * 2, 22.0f + i * 8 + b, 1, alpha(white, 140));  // rushing air
+        float flick = std::sin(ph * 2) * 2;
+        p.poly({{30, 26 + b}, {12, 16 + b + flick}, {16, 24 + b}, {12, 30 + b + flick}, {28, 36 + b}}, mem);
+        p.poly({{34, 26 + b}, {52, 18 + b - flick}, {48, 26 + b}, {52, 32 + b - flick}, {36, 36 + b}}, mem);
+        p.ln(30, 27 + b, 12, 16 + b + flick, 1.2f, bone);
+        p.ln(34, 27 + b, 52, 18 + b - flick, 1.2f, bone);
+    } else {
+        float wy = 28 + b - f * 12;
+        for (int side = -1; side <= 1; side += 2) {
+            float sx = 32 + side * 1.5f, tipX = 32 + side * 29, tipY = wy - 2;
+            std::vector<V2> pts = {{sx, 27 + b}, {tipX, tipY}, {32.0f + side * 24, wy + 9}, {32.0f + side * 17, wy + 6},
+                                   {32.0f + side * 11, wy + 12}, {sx, 36 + b}};
+            p.poly(pts, mem);
+            p.ln(sx, 28 + b, tipX, tipY, 1.4f, bone);                      // the arm and its fingers
+            p.ln(32 + side * 14, (28 + b + tipY) / 2, 32 + side * 24, wy + 9, 1, bone);
+            p.ln(32 + side * 14, (28 + b + tipY) / 2, 32 + side * 17, wy + 6, 1, bone);
+            p.ln(32 + side * 14, (28 + b + tipY) / 2, 32 + side * 11, wy + 12, 1, bone);
+        }
+    }
     p.blob(32, 32 + b, 10, 12, body);
+    p.ell(29, 27 + b, 4, 3, lighter(body, 0.25f));
     p.tri(24, 24 + b, 27, 12 + b, 30, 22 + b, body);
     p.tri(34, 22 + b, 37, 12 + b, 40, 24 + b, body);
-    p.circ(29, 28 + b, 2.4f, strip == 143 ? rgb(255, 60, 60) : rgb(255, 220, 60));
-    p.circ(36, 28 + b, 2.4f, strip == 143 ? rgb(255, 60, 60) : rgb(255, 220, 60));
+    p.tri(26, 21 + b, 27.5f, 15 + b, 29, 21 + b, rgb(230, 140, 170));   // inner ears
+    p.tri(35, 21 + b, 36.5f, 15 + b, 38, 21 + b, rgb(230, 140, 170));
+    Col eyeC = swoop ? rgb(255, 60, 60) : rgb(255, 220, 60);
+    p.circ(29, 28 + b, 2.4f, eyeC);
+    p.circ(36, 28 + b, 2.4f, eyeC);
+    p.dot(29.5f, 28 + b, black);
+    p.dot(36.5f, 28 + b, black);
     p.tri(30, 36 + b, 31.5f, 36 + b, 30.7f, 39 + b, white);
     p.tri(33, 36 + b, 34.5f, 36 + b, 33.7f, 39 + b, white);
-    if (strip == 145) p.ell(32, 58, 10, 2.5f, alpha(black, 80));
+    p.ln(29, 43 + b, 28, 46 + b, 1.2f, bone);   // little clawed feet
+    p.ln(35, 43 + b, 36, 46 + b, 1.2f, bone);
+    if (strip == 145) p.ell(32, 58, 10 + f * 2, 2.5f, alpha(black, 80));
 }
 
 void musheeCell(Canvas& c, int strip, int k, int n) {
