@@ -633,9 +633,10 @@ void birdCell(Canvas& c, int k, int n) {
 
 void jerseyCell(Canvas& c, int k, int n) {
     Look L = lookFor(166);
-    critter(c, L, walkPose(k, n, 2.5f, 0.8f));
+    Pose P = walkPose(k, n, 2.5f, 0.8f);
+    critter(c, L, P);
     Pen p(c);
-    float b = motion::bob(k, n * 2, 0.8f);
+    float b = P.bob + L.ry * (P.sy - 1);   // the head rides with the body's top
     // shaggy fringe and a muzzle on the right
     p.ell(26, 13 - b, 4, 3.5f, rgb(170, 110, 60));
     p.ell(28, 15 - b, 2.5f, 2, rgb(240, 200, 180));
