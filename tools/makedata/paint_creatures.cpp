@@ -81,6 +81,7 @@ void critter(Canvas& c, const Look& L, const Pose& P0) {
     // whole pixels and keeps its shape, the legs step wider instead.
     bool tiny = c.w < 24;
     auto snap = [&](float v) { return std::round(v * p.s) / p.s; };
+    float breatheOut = tiny && P0.sx > 1.01f ? 1 / p.s : 0;   // one pixel lower and wider
     if (tiny) {
         P.sx = P.sy = 1;
         P.bob = snap(P.bob * 1.4f);
@@ -90,7 +91,7 @@ void critter(Canvas& c, const Look& L, const Pose& P0) {
         P.liftA = snap(P.liftA * 1.4f);
         P.liftB = snap(P.liftB * 1.4f);
     }
-    float rx = L.rx * P.sx, ry = L.ry * P.sy;
+    float rx = L.rx * P.sx + breatheOut, ry = L.ry * P.sy - breatheOut * 0.5f;
     float legLen = L.legs ? 4.5f : 0;
     float cy = L.foot - legLen - ry - P.bob;
     float cx = 16 + P.lean;
@@ -293,9 +294,9 @@ void pinkcartCell(Canvas& c, int k, int n, bool idle) {
     float ph = 2 * kPi * static_cast<float>(k) / static_cast<float>(n);
     float roll = idle ? 0 : motion::spin(k, n, 0.5f);
     float rattle = idle ? 0 : ((k % 2) ? 0.6f : 0);
-    float bounce = idle ? 0.5f + 0.5f * std::sin(ph) : std::fabs(std::sin(ph)) * 1.2f;
+    float bounce = idle ? static_cast<float>(k % 2) : std::fabs(std::sin(ph)) * 1.2f;
     float lean = idle ? 0 : 1;
-    float look = idle ? std::sin(ph) * 1.2f : 0.6f;
+    float look = idle ? std::sin(ph) * 1.5f : 0.6f;
     Col pinkC = rgb(245, 120, 190);
     // the rider, half inside the cart
     p.blob(16 + lean, 12 - bounce - rattle, 8, 7, pinkC);
@@ -620,7 +621,7 @@ void bushCell(Canvas& c, int k, int n) {
 
 void birdCell(Canvas& c, int k, int n) {
     Pen p(c, 16);
-    float f = motion::flap(k, n);
+    float f = std::cos(2 * kPi * (static_cast<float>(k) + 0.25f) / static_cast<float>(n));
     Col bd = rgb(80, 140, 230);
     p.ell(6, 8 - f * 3, 4, 1.6f, darker(bd, 0.2f), -20 - f * 35);
     p.blob(8, 9, 5, 3.8f, bd);
@@ -671,6 +672,7 @@ void frogCell(Canvas& c, int k, int n, bool hop) {
     Col g = rgb(80, 190, 70);
     float lift = hop ? std::sin(motion::once(k, n) * kPi) * 12 : 0;
     float breath = hop ? 0 : motion::wave(k, n, 1.2f);
+    float sac = hop ? 0 : std::max(0.0f, std::sin(2 * kPi * static_cast<float>(k) / static_cast<float>(n))) * 2.5f;
     float y = 34 - lift;
     if (hop && lift > 3) {
         p.ln(16, y + 4, 8, y + 12, 3.5f, darker(g, 0.25f));
@@ -681,6 +683,7 @@ void frogCell(Canvas& c, int k, int n, bool hop) {
     }
     p.blob(23, y, 13 + breath * 0.3f, 9 - breath * 0.3f, g);
     p.ell(26, y + 4, 7, 3 + breath * 0.5f, rgb(220, 240, 170));
+    if (sac > 0.3f) p.ell(31, y + 3.5f, 3 + sac, 2 + sac, rgb(235, 245, 190));   // the throat sac swelling
     p.ball(19, y - 8, 4, g);
     p.ball(30, y - 8, 4, g);
     p.circ(20, y - 8.5f, 2, black);
@@ -853,8 +856,8 @@ void heroCellImpl(Canvas& c, int strip, int k, int n) {
     switch (strip) {
         case 0:  // standing: a slow breath, the arms follow it
             h.bob = (k == 1 || k == 2) ? 0.6f : 0;
-            h.handN = h.bob * 0.4f;
-            h.handF = -h.bob * 0.4f;
+            h.handN = motion::wave(k, n, 0.9f);
+            h.handF = -h.handN;
             break;
         case 2:  // walking: knees lift, arms swing against the legs, the body rides up as the feet pass
             h.footN = g.stride * 4.2f; h.footF = -g.stride * 4.2f;
@@ -981,7 +984,7 @@ void spinnaCell(Canvas& c, int strip, int k, int n) {
     q.circ(19, 13, 1.6f, white);
     q.dot(13.5f, 13, black);
     q.dot(19.5f, 13, black);
-    blitXform(c, body, c.w / 2.0f, c.h / 2.0f * (2 - squashY), 1, squashY, ang * 0.15f);
+    blitXform(c, body, c.w / 2.0f, c.h / 2.0f * (2 - squashY), 1, squashY, strip == 118 ? ang : ang * 0.15f);
     if (blur > 0.1f)
         for (int i = 0; i < 3; ++i) p.arc(16, 18, 13.0f - i * 3, 1, ang + i * 120, ang + i * 120 + 60 * blur, alpha(white, 160));
 }
