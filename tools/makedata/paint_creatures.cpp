@@ -858,6 +858,7 @@ void heroCellImpl(Canvas& c, int strip, int k, int n) {
             h.bob = (k == 1 || k == 2) ? 0.6f : 0;
             h.handN = motion::wave(k, n, 0.9f);
             h.handF = -h.handN;
+            h.footN = -1.8f; h.footF = 2.2f;   // a relaxed stance, feet apart so both legs show
             break;
         case 2:  // walking: knees lift, arms swing against the legs, the body rides up as the feet pass
             h.footN = g.stride * 4.2f; h.footF = -g.stride * 4.2f;
