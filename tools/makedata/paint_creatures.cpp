@@ -1263,7 +1263,8 @@ void icemanImpl(Canvas& c, int sheet, int k, int n) {
         else if (t < 0.8f) { float u = motion::easeIn((t - 0.65f) / 0.15f); b = 1.5f - 4.5f * u; clubAng = -115 + 165 * u; lean = -2 + 5 * u; }
         else { float u = (t - 0.8f) / 0.2f; b = -3 + 3 * u; clubAng = 50 + 10 * u; lean = 3 - 3 * u; }
     }
-    Col ice = rgb(150, 210, 245), deep = rgb(70, 130, 200), snow = rgb(235, 245, 255);
+    // mid blues: the bloom over the boss fight washes anything paler out to white
+    Col ice = rgb(112, 176, 228), deep = rgb(52, 104, 178), snow = rgb(210, 232, 250);
     float la = walking ? g.stride * 6 : (attacking && t > 0.65f ? 3 : 0), lb = walking ? -g.stride * 6 : 0;
     float liftA = walking ? g.liftNear * 3 : 0, liftB = walking ? g.liftFar * 3 : 0;
     auto leg = [&](float hx, float foot, float lift, Col col) {
@@ -1282,7 +1283,7 @@ void icemanImpl(Canvas& c, int sheet, int k, int n) {
     p.circ(12 + bx - swA, 41 - b, 4, ice);
     // body: a faceted block of ice, lit from the top left
     p.poly({{16 + bx, 22 - b}, {48 + bx, 20 - b}, {50 + bx, 40 - b}, {40 + bx, 46 - b}, {20 + bx, 46 - b}, {14 + bx, 38 - b}}, ice);
-    p.poly({{16 + bx, 22 - b}, {30 + bx, 21 - b}, {26 + bx, 34 - b}, {14 + bx, 38 - b}}, lighter(ice, 0.35f));
+    p.poly({{16 + bx, 22 - b}, {30 + bx, 21 - b}, {26 + bx, 34 - b}, {14 + bx, 38 - b}}, lighter(ice, 0.22f));
     p.poly({{40 + bx, 46 - b}, {50 + bx, 40 - b}, {48 + bx, 30 - b}, {42 + bx, 38 - b}}, darker(ice, 0.18f));
     p.ln(30 + bx, 21 - b, 26 + bx, 34 - b, 1, snow);
     p.ln(26 + bx, 34 - b, 40 + bx, 46 - b, 1, deep);
