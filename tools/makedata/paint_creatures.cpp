@@ -589,19 +589,24 @@ void greenpigCell(Canvas& c, int k, int n) {
 }
 
 void devilCell(Canvas& c, int k, int n) {
+    // A little imp skipping along: pale curved horns, a tail with an arrow tip that flicks,
+    // glowing eyes and a grin with one fang; its feet take turns by whole pixels.
     Pen p(c, 16);
-    float b = motion::bob(k, n, 1);
-    Col r = rgb(220, 30, 40);
-    p.ln(3, 11 - b, 1, 6 - b, 0.8f, r);
-    p.tri(0, 5 - b, 2, 5 - b, 1, 3 - b, r);
-    p.ball(8, 9 - b, 4.5f, r);
-    p.tri(5, 6 - b, 6, 4.5f - b, 4.5f, 2 - b, rgb(250, 230, 180));
-    p.tri(10, 6 - b, 11, 4.5f - b, 11.5f, 2 - b, rgb(250, 230, 180));
-    p.dot(9, 8 - b, yellow);
-    p.dot(11, 8 - b, yellow);
-    p.rect(9, 11 - b, 2, 0.8f, black);
-    p.ln(6, 13 - b, 5 - (k % 2), 15.5f, 1, darker(r, 0.3f));
-    p.ln(10, 13 - b, 11 + (k % 2), 15.5f, 1, darker(r, 0.3f));
+    (void)n;
+    float b = (k % 2) ? 1 : 0;
+    float flick = (k / 2 % 2) ? 1 : -1;
+    Col r = rgb(220, 30, 40), dk = darker(r, 0.35f), horn = rgb(252, 236, 196);
+    p.ln(4, 11 - b, 1.5f, 8 - b + flick, 0.9f, dk);                              // tail
+    p.tri(0.3f, 7.5f - b + flick, 2.8f, 6.8f - b + flick, 1.2f, 5 - b + flick, dk);
+    p.ln(6.5f, 13 - b, 5.5f + (k % 2) * 1, 15.5f, 1.2f, dk);                      // legs
+    p.ln(9.5f, 13 - b, 10.5f - (k % 2) * 1, 15.5f, 1.2f, dk);
+    p.ball(8, 9 - b, 4.6f, r);
+    p.tri(4.6f, 6.5f - b, 6.6f, 5.2f - b, 3.6f, 2 - b, horn);                     // horns
+    p.tri(9.8f, 5.2f - b, 11.8f, 6.5f - b, 12.8f, 2 - b, horn);
+    p.rect(8.6f, 7.6f - b, 1.2f, 1.2f, yellow);                                   // eyes
+    p.rect(11, 7.6f - b, 1.2f, 1.2f, yellow);
+    p.ln(8.6f, 11 - b, 11.6f, 11 - b, 0.8f, rgb(60, 0, 10));                       // grin and fang
+    p.dot(10.8f, 11.6f - b, white);
 }
 
 void bushCell(Canvas& c, int k, int n) {
