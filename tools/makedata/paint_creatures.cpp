@@ -380,6 +380,41 @@ void blackdotCell(Canvas& c, int k, int n) {
     p.dot(8.3f, 5.5f, white);
 }
 
+void dinoCell(Canvas& c, int k, int n) {
+    // A stubby yellow dinosaur: a big head held forward on a short neck, back plates, a tail
+    // that swings against its stride, two thick legs with bent knees, tiny arms.
+    Pen p(c);
+    Gait g = gait(k, n);
+    float b = g.rise * 1.3f;
+    Col y = rgb(240, 210, 60), belly = rgb(250, 240, 170), dk = darker(y, 0.35f), plate = rgb(240, 130, 40);
+    float tail = -g.stride * 1.5f;
+    auto leg = [&](float hx, float foot, float lift, Col col) {
+        float fx = hx + foot, fy = 28.5f - lift;
+        float kx = (hx + fx) / 2 + 1 + lift * 1.2f, ky = (21 - b + fy) / 2;
+        p.ln(hx, 21 - b, kx, ky, 3.4f, col);
+        p.ln(kx, ky, fx, fy, 3, col);
+        p.ell(fx + 1, fy + 0.6f, 2.4f, 1.2f, darker(col, 0.2f));
+    };
+    leg(14, -g.stride * 3.5f, g.liftFar * 2.4f, darker(dk, 0.1f));
+    p.poly({{9, 15 - b}, {9, 22 - b}, {1, 21 - b + tail}, {0, 19 - b + tail}}, y);   // tail
+    for (int i = 0; i < 4; ++i)                                                        // back plates
+        p.tri(6.0f + i * 3.5f, 13.5f - b + (i == 0 ? 2 : 0), 9.5f + i * 3.5f, 13 - b, 7.8f + i * 3.5f, 9.5f - b - (i % 2), plate);
+    p.blob(14, 17 - b, 7.5f, 5.5f, y);
+    p.ell(15, 19.5f - b, 5, 2.5f, belly);
+    leg(12, g.stride * 3.5f, g.liftNear * 2.4f, dk);
+    // head on a short neck, jaw open a little as it walks
+    float hy = 9 - b + g.rise * 0.5f, jaw = 0.6f + g.liftNear * 1.2f;
+    p.ln(19, 15 - b, 22, hy + 3, 4, y);
+    p.blob(24, hy, 5.5f, 4.2f, y);
+    p.poly({{22, hy + 2.5f}, {30, hy + 1.5f + jaw}, {29.5f, hy + 3.3f + jaw}, {22, hy + 4.5f}}, belly);   // lower jaw
+    p.tri(25, hy + 1.8f, 26.2f, hy + 1.8f, 25.6f, hy + 3, white);
+    p.tri(27.5f, hy + 1.6f, 28.6f, hy + 1.6f, 28, hy + 2.7f, white);
+    p.circ(25, hy - 1.4f, 1.6f, white);
+    p.circ(25.5f, hy - 1.3f, 0.8f, black);
+    p.dot(29, hy - 0.5f, dk);                                                           // nostril
+    p.ln(19, 18 - b, 21 + g.stride * 0.8f, 20 - b, 1.2f, dk);                          // tiny arm
+}
+
 void wormCell(Canvas& c, int k, int n) {
     // A hump runs from tail to head: the rear pushes up and forward, the head stretches out low.
     Pen p(c);
@@ -1391,7 +1426,8 @@ bool etcCreatures(Canvas& c, int index) {
 
 bool stripCreatures(Canvas& c, int strip, int k, int n) {
     switch (strip) {
-        case 23: case 26: case 29: case 34: case 46:
+        case 46: dinoCell(c, k, n); break;
+        case 23: case 26: case 29: case 34:
             critter(c, lookFor(strip), walkPose(k, n));
             if (strip == 29) {  // the fuse on the red bomb's head
                 Pen p(c);
