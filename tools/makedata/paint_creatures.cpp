@@ -673,17 +673,39 @@ void birdCell(Canvas& c, int k, int n) {
 }
 
 void jerseyCell(Canvas& c, int k, int n) {
-    Look L = lookFor(166);
-    Pose P = walkPose(k, n, 2.5f, 0.8f);
-    critter(c, L, P);
+    // A shaggy little cow seen from the side: diagonal legs step together, the head nods on
+    // each step, the tail swishes, a shaggy fringe hangs over its eyes.
     Pen p(c);
-    float b = P.bob + L.ry * (P.sy - 1);   // the head rides with the body's top
-    // shaggy fringe and a muzzle on the right
-    p.ell(26, 13 - b, 4, 3.5f, rgb(170, 110, 60));
-    p.ell(28, 15 - b, 2.5f, 2, rgb(240, 200, 180));
-    p.dot(29, 15 - b, black);
-    for (int i = 0; i < 4; ++i) p.ln(23.0f + i * 1.5f, 9 - b, 22.0f + i * 1.5f, 13 - b, 1, rgb(120, 70, 30));
-    p.circ(24.5f, 12.5f - b, 0.9f, black);
+    Gait g = gait(k, n);
+    float b = g.rise * 0.9f, nod = (1 - g.rise) * 1.2f;
+    Col hide = rgb(160, 100, 50), pale = rgb(230, 200, 160), dk = darker(hide, 0.4f), hoof = rgb(60, 40, 30);
+    auto leg = [&](float x, float sw, float lift, Col col) {
+        p.ln(x, 20 - b, x + sw, 28.5f - lift, 2.6f, col);
+        p.rect(x + sw - 1.3f, 28.3f - lift, 2.6f, 1.4f, hoof);
+    };
+    // far pair behind
+    leg(9, -g.stride * 2.4f, g.liftFar * 1.8f, darker(dk, 0.15f));
+    leg(20, g.stride * 2.4f, g.liftNear * 1.8f, darker(dk, 0.15f));
+    float sw = std::sin(2 * kPi * static_cast<float>(k) / static_cast<float>(n)) * 2;
+    p.ln(5, 14 - b, 2 + sw * 0.5f, 21 - b, 1.2f, dk);                  // tail with a tuft
+    p.circ(2 + sw * 0.5f, 21.5f - b, 1.4f, darker(dk, 0.2f));
+    p.blob(14, 16 - b, 10, 6, hide);
+    p.ell(11, 14 - b, 3.5f, 2.5f, pale);                                // patches
+    p.ell(18, 18 - b, 3, 2, pale);
+    p.ell(14, 21 - b, 6, 1.4f, pale);                                   // the belly
+    leg(11, g.stride * 2.4f, g.liftNear * 1.8f, dk);
+    leg(22, -g.stride * 2.4f, g.liftFar * 1.8f, dk);
+    // head forward and down, nodding
+    float hx = 25, hy = 13 - b + nod;
+    p.blob(hx, hy, 4.6f, 4.2f, hide);
+    p.ell(hx + 3.6f, hy + 2, 2.8f, 2.2f, rgb(240, 200, 180));          // muzzle
+    p.dot(hx + 4.6f, hy + 1.8f, black);
+    p.tri(hx - 2.5f, hy - 3, hx - 0.5f, hy - 3.5f, hx - 3.8f, hy - 7.5f, rgb(250, 232, 186));   // horns
+    p.tri(hx + 0.5f, hy - 3.5f, hx + 2.5f, hy - 3, hx + 3.6f, hy - 7.5f, rgb(250, 232, 186));
+    p.ell(hx - 4.5f, hy - 1, 2, 1, darker(hide, 0.1f), -20);            // ear
+    for (int i = 0; i < 5; ++i)                                          // the shaggy fringe
+        p.ln(hx - 2.5f + i * 1.3f, hy - 3.2f, hx - 3 + i * 1.3f + sw * 0.2f, hy + 0.3f, 1, rgb(120, 70, 30));
+    p.circ(hx + 1.8f, hy - 0.2f, 0.9f, black);
 }
 
 void spikeCell(Canvas& c, int k, int n) {
