@@ -539,13 +539,22 @@ void skeletonCell(Canvas& c, int k, int n) {
 }
 
 void redblobCell(Canvas& c, int k, int n) {
+    // A slime creeping by surges: it gathers low and wide, stretches up and forward, then
+    // slumps onto the floor ahead, a glossy shine riding on top and a wet trail behind.
     Look L = lookFor(69);
+    static const float kSx[3] = {1.18f, 0.86f, 1.0f}, kLean[3] = {-1, 1.5f, 0.5f};
+    int i = k % 3;
     Pose P;
-    motion::Squash q = motion::squash(k, n, 0.15f);
-    P.sx = q.sx;
-    P.sy = q.sy;
-    P.lean = motion::wave(k, n, 1);
+    P.sx = kSx[i];
+    P.sy = 1 / kSx[i];
+    P.lean = kLean[i];
+    Pen p(c);
+    p.ell(8 + kLean[i], 28.6f, 5, 0.9f, alpha(rgb(150, 20, 50), 170));   // the wet trail
     critter(c, L, P);
+    float ry = L.ry * P.sy, cy = L.foot - ry;
+    p.ell(12 + P.lean, cy - ry * 0.55f, 3.2f, 1.5f, alpha(white, 190), -15);
+    p.circ(16 + P.lean + L.rx * P.sx * 0.8f, cy + ry * 0.6f + (i == 2 ? 1 : 0), 1, rgb(200, 30, 60));   // a drip
+    (void)n;
 }
 
 void carrotCell(Canvas& c, int k) {
