@@ -135,6 +135,29 @@ TEST_F(Pictures, MirroredStripsAreMirrorImagesOfTheirSource) {
     EXPECT_EQ(check(game::kHeroStrips, game::kHeroStripCount, "hero strip"), 4);
 }
 
+// A creature's strip is played as motion: two neighbouring cells that are the same picture
+// make the creature freeze for a step (a two-cell idle that never breathes, a walk that stalls).
+TEST_F(Pictures, NeighbouringCellsOfACreatureStripDiffer) {
+    auto check = [&](const AtlasStrip* table, int count, const char* name) {
+        for (int i = 0; i < count; ++i) {
+            const AtlasStrip& s = table[i];
+            bool creature = s.family == AtlasFamily::enemy || s.family == AtlasFamily::boss ||
+                            s.family == AtlasFamily::ally || s.family == AtlasFamily::hero;
+            if (!creature || s.mirror != AtlasMirror::none) continue;
+            for (int k = 0; k + 1 < s.cells; ++k) {
+                int differ = 0;
+                for (int y = 0; y < s.h; ++y)
+                    for (int x = 0; x < s.w; ++x)
+                        differ += atlas->px(cellX(s, k) + x, s.y + y) != atlas->px(cellX(s, k + 1) + x, s.y + y);
+                EXPECT_GE(differ, std::max(2, s.w * s.h / 200))
+                    << name << " " << i << " (" << s.what << ") cells " << k << " and " << k + 1 << " are the same picture";
+            }
+        }
+    };
+    check(game::kAnmTable, game::kAnmCount, "strip");
+    check(game::kHeroStrips, game::kHeroStripCount, "hero strip");
+}
+
 TEST_F(Pictures, TablesOfTilesDecorationsAndHitFramesAreDrawn) {
     auto rects = [&](const Rectangle* r, int n, const char* name) {
         for (int i = 0; i < n; ++i)
