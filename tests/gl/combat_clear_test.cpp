@@ -103,6 +103,8 @@ class CombatClearWeapons : public CombatClear, public ::testing::WithParamInterf
 
 TEST_P(CombatClearWeapons, EachWeaponClearsALevelByInjectedInput) {
     if (!glhelp::haveDisplay()) GTEST_SKIP() << "needs a display";
+    if (GetParam() > 0 && glhelp::longWindowFightSkipped())
+        GTEST_SKIP() << "runs in the normal build; the first round and the weapons' shots headless under the sanitizers";
     seams::start(960, 540, false, 19);
     ASSERT_TRUE(IsWindowReady());
     const std::size_t first = GetParam() * 5;

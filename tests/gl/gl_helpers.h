@@ -26,8 +26,9 @@ inline bool haveDisplay() {
 }
 
 // The long window fights run in the normal build only: under the sanitizers the same fights run
-// headless (the nine bosses through their real frames), and drawing them again there would cost
-// minutes of the test run and find nothing new.
+// headless (the nine bosses through their real frames, every weapon's shots and hits), and
+// drawing them again there would cost minutes of the test run and find nothing new. One weapon's
+// clearing round still runs in the window there, for the drawing of a fight.
 inline bool longWindowFightSkipped() {
 #ifdef ROMP_SANITIZED_TESTS
     return true;
