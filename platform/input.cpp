@@ -182,6 +182,10 @@ struct InputState {
 
     // Shared between sources: whoever moved the pointer last decides where it is.
     Vector2 livePos{0, 0};
+    // Where SetMousePosition put the pointer lately, in window pixels: the display reports each
+    // such move back as motion, maybe frames later, and that echo must not undo a move made since
+    // (through a test's injected pointer, or by a later SetMousePosition).
+    std::deque<std::pair<int, int>> warpEchoes;
     float liveWheel = 0.0f;
     std::deque<int> livePressedKeys;  // keys in the order they went down since the last latch
 
@@ -206,6 +210,7 @@ void resetDevicesAndLatch() {
     g.realMouse.clear();
     g.realPad.clear();
     g.livePos = {0, 0};
+    g.warpEchoes.clear();
     g.liveWheel = 0.0f;
     g.livePressedKeys.clear();
     g.keys = {};
@@ -313,9 +318,14 @@ void inputHandleEvent(const SDL_Event &ev) {
             g.realKeys.set(key, down);
             break;
         }
-        case SDL_MOUSEMOTION:
+        case SDL_MOUSEMOTION: {
+            // The display may report one move as more than one event: every echo is let go.
+            if (std::find(g.warpEchoes.begin(), g.warpEchoes.end(), std::pair{ev.motion.x, ev.motion.y}) !=
+                g.warpEchoes.end())
+                break;
             g.livePos = {static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y)};
             break;
+        }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             g.livePos = {static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)};
@@ -458,7 +468,10 @@ void SetMousePosition(int x, int y) {
             // The game speaks logical pixels; the window may be letterboxed or scaled.
             float wx = static_cast<float>(x), wy = static_cast<float>(y);
             rlinternal::screenToWindow(wx, wy);
-            SDL_WarpMouseInWindow(w, static_cast<int>(std::lround(wx)), static_cast<int>(std::lround(wy)));
+            const int px = static_cast<int>(std::lround(wx)), py = static_cast<int>(std::lround(wy));
+            SDL_WarpMouseInWindow(w, px, py);
+            g.warpEchoes.emplace_back(px, py);
+            if (g.warpEchoes.size() > 16) g.warpEchoes.pop_front();
         }
     }
 }

@@ -9,7 +9,16 @@
 #include <set>
 #include <string>
 
+// Built with AddressSanitizer: gcc says so with a macro, clang through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define RL_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RL_LEAK_CHECKED 1
+#endif
+#endif
+
+#ifdef RL_LEAK_CHECKED
 #include <dlfcn.h>
 #include <link.h>
 #endif
@@ -95,7 +104,7 @@ void setGlAttributes(bool msaa) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, msaa ? 4 : 0);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef RL_LEAK_CHECKED
 // Under the leak checker, keep every library loaded so far (the GL driver among them) in
 // memory for good: the driver's own allocations then stay attributable to it when the leak
 // report runs at exit, instead of pointing into an unloaded module.

@@ -1,12 +1,13 @@
 // Real start-up and real frames, headless: from the intro through the title and a save slot
 // into the camp, the camp hero walking (and stopping short of an obstacle), then out through
 // the dungeon entrance into level 1.
+#include "tests/game/frame_driving.h"
 #include "tests/game/screens_fixture.h"
 
 namespace game {
 namespace {
 
-class CampRun : public ::testing::Test {
+class CampRun : public drive::FrameDriving {
 protected:
     void start(int w, int h) {
         sfix::catalogues();
@@ -29,40 +30,6 @@ protected:
         sfix::freshScreens();
         exitcollis = exiting = false;
         game::pause = false;
-    }
-    static void run(int n) {
-        for (int i = 0; i < n; i++) frame();
-    }
-    static void press(int key) {
-        rltest::SetKeyDown(key, true);
-        frame();
-        rltest::SetKeyDown(key, false);
-        frame();
-    }
-    static void click(Vector2 p) {
-        rltest::SetMousePosition(p.x, p.y);
-        rltest::SetMouseButtonDown(MOUSE_BUTTON_LEFT, true);
-        frame();
-        rltest::SetMouseButtonDown(MOUSE_BUTTON_LEFT, false);
-        frame();
-        frame();
-    }
-    template <class F>
-    static bool until(F cond, int limit) {
-        for (int i = 0; i < limit; i++) {
-            if (cond()) return true;
-            frame();
-        }
-        return cond();
-    }
-    // Holds key until cond holds; false after limit frames.
-    template <class F>
-    static bool walk(int key, F cond, int limit) {
-        rltest::SetKeyDown(key, true);
-        const bool ok = until(cond, limit);
-        rltest::SetKeyDown(key, false);
-        frame();
-        return ok;
     }
     // Intro, title, then slot 2 of the picker: the camp opens.
     void intocamp() {

@@ -5,10 +5,10 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -194,6 +194,39 @@ TEST(MakedataAudio, EveryMusicStreamDecodesLongAndLoopsWithoutAClick) {
     }
 }
 
+namespace {
+
+// The names a shader's source declares as uniforms ("uniform <type> <name>;").
+std::vector<std::string> uniformNames(const std::string& src) {
+    std::string spaced;
+    for (char c : src) spaced += c == ';' ? std::string(" ; ") : std::string(1, c);
+    std::istringstream in(spaced);
+    std::vector<std::string> w;
+    for (std::string word; in >> word;) w.push_back(word);
+    std::vector<std::string> names;
+    for (size_t i = 0; i + 3 < w.size(); ++i)
+        if (w[i] == "uniform" && w[i + 3] == ";") names.push_back(w[i + 2]);
+    return names;
+}
+
+// Whether some statement sets finalColor to a vec4 whose last component is 1.0.
+bool writesOpaque(const std::string& src) {
+    for (size_t at = src.find("finalColor"); at != std::string::npos; at = src.find("finalColor", at + 1)) {
+        const size_t end = src.find(';', at);
+        if (end == std::string::npos) break;
+        std::string stmt;
+        for (size_t i = at; i < end; ++i)
+            if (!std::isspace(static_cast<unsigned char>(src[i]))) stmt += src[i];
+        const std::string head = "finalColor=vec4(", tail = ",1.0)";
+        if (stmt.size() >= head.size() + tail.size() && stmt.compare(0, head.size(), head) == 0 &&
+            stmt.compare(stmt.size() - tail.size(), tail.size(), tail) == 0)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 TEST(MakedataAudio, BloomShadersUseTheDefaultInputsAndWriteOpaquePixels) {
     for (const char* path : {"shaders/bloom.fs", "shaders/bloom_sml.fs"}) {
         const std::string src = readText(path);
@@ -203,12 +236,8 @@ TEST(MakedataAudio, BloomShadersUseTheDefaultInputsAndWriteOpaquePixels) {
                                  "uniform vec4 colDiffuse;", "out vec4 finalColor;", "textureSize(texture0, 0)"})
             EXPECT_NE(src.find(decl), std::string::npos) << path << " lacks " << decl;
         // No uniform the game would have to set: only the two defaults.
-        const std::regex uniformDecl(R"(\buniform\s+\w+\s+(\w+)\s*;)");
-        for (auto it = std::sregex_iterator(src.begin(), src.end(), uniformDecl); it != std::sregex_iterator(); ++it) {
-            const std::string name = (*it)[1];
+        for (const std::string& name : uniformNames(src))
             EXPECT_TRUE(name == "texture0" || name == "colDiffuse") << path << " declares uniform " << name;
-        }
-        EXPECT_TRUE(std::regex_search(src, std::regex(R"(finalColor\s*=\s*vec4\([^;]*,\s*1\.0\s*\)\s*;)")))
-            << path << " must write alpha 1";
+        EXPECT_TRUE(writesOpaque(src)) << path << " must write alpha 1";
     }
 }

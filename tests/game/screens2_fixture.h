@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "tests/game/frame_driving.h"
 #include "tests/game/screens_fixture.h"
 
 namespace s2fix {
@@ -42,7 +43,7 @@ inline void dieNow() {
     gameover = true;
 }
 
-class Run : public ::testing::Test {
+class Run : public drive::FrameDriving {
 protected:
     void start(int w, int h, std::uint64_t seed = 5) {
         sfix::catalogues();
@@ -68,25 +69,6 @@ protected:
         bosson = bosslevon = treasureroom = false;
         game::pause = false;
     }
-    static void run(int n) {
-        for (int i = 0; i < n; i++) frame();
-    }
-    static void press(int key) {
-        rltest::SetKeyDown(key, true);
-        frame();
-        rltest::SetKeyDown(key, false);
-        frame();
-    }
-    // A left click at screen point p: latched at the end of the first frame, acted on in the
-    // second.
-    static void click(Vector2 p) {
-        rltest::SetMousePosition(p.x, p.y);
-        rltest::SetMouseButtonDown(MOUSE_BUTTON_LEFT, true);
-        frame();
-        rltest::SetMouseButtonDown(MOUSE_BUTTON_LEFT, false);
-        frame();
-        frame();
-    }
     // The same under the menu camera: p in its coordinates.
     static Vector2 menu(Vector2 p) { return GetWorldToScreen2D(p, camInven); }
     static void clickmenu(Vector2 p) { click(menu(p)); }
@@ -94,14 +76,6 @@ protected:
         const Vector2 q = menu(p);
         rltest::SetMousePosition(q.x, q.y);
         frame();
-    }
-    template <class F>
-    static bool until(F cond, int limit) {
-        for (int i = 0; i < limit; i++) {
-            if (cond()) return true;
-            frame();
-        }
-        return cond();
     }
     // Past the intro and the picker's slot bar 2 into the camp.
     void intocamp() {

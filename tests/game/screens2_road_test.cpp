@@ -7,18 +7,7 @@
 namespace game {
 namespace {
 
-class Screens2Road : public s2fix::Run {
-protected:
-    // Holds key until cond holds; false after limit frames.
-    template <class F>
-    static bool walk(int key, F cond, int limit) {
-        rltest::SetKeyDown(key, true);
-        const bool ok = until(cond, limit);
-        rltest::SetKeyDown(key, false);
-        frame();
-        return ok;
-    }
-};
+class Screens2Road : public s2fix::Run {};
 
 TEST_F(Screens2Road, IntroToCampToLevelToDeathToCampToQuit) {
     sfix::writeFile("save/2s.ave", "43,10,");

@@ -1,12 +1,13 @@
 // Real start-up and real frames, headless: the fresh option settings, then a scripted run from
 // the intro through the title and the save-slot picker into the camp with the store room
 // filled from the chosen slot.
+#include "tests/game/frame_driving.h"
 #include "tests/game/screens_fixture.h"
 
 namespace game {
 namespace {
 
-class ScreensRun : public ::testing::Test {
+class ScreensRun : public drive::FrameDriving {
 protected:
     void start(int w, int h) {
         sfix::catalogues();
@@ -28,36 +29,6 @@ protected:
         sfix::freshScreens();
         // the start-up's setting that other suites expect as a new process has it
         game::pause = false;
-    }
-
-    // Frames with the input as it is.
-    static void run(int n) {
-        for (int i = 0; i < n; i++) frame();
-    }
-    // A key held for one frame: the next frame sees it pressed.
-    static void press(int key) {
-        rltest::SetKeyDown(key, true);
-        frame();
-        rltest::SetKeyDown(key, false);
-        frame();
-    }
-    // A left click at p: latched as inpL at the end of the second frame, acted on in the third.
-    static void click(Vector2 p) {
-        rltest::SetMousePosition(p.x, p.y);
-        rltest::SetMouseButtonDown(MOUSE_BUTTON_LEFT, true);
-        frame();
-        rltest::SetMouseButtonDown(MOUSE_BUTTON_LEFT, false);
-        frame();
-        frame();
-    }
-    // Frames until cond holds; false after limit frames.
-    template <class F>
-    static bool until(F cond, int limit) {
-        for (int i = 0; i < limit; i++) {
-            if (cond()) return true;
-            frame();
-        }
-        return cond();
     }
 
     sfix::TempCwd cwd_;

@@ -37,12 +37,7 @@ protected:
         SetMousePosition(static_cast<int>(q.x), static_cast<int>(q.y));
     }
     static std::string capture(const std::string &name) {
-        std::filesystem::create_directories("out/camp_buildings");
-        const std::string path = "out/camp_buildings/" + std::to_string(scrH) + "_" + name + ".png";
-        framedraw();
-        EXPECT_TRUE(rltest::CaptureScreen(path.c_str())) << path;
-        EndDrawing();
-        return path;
+        return glhelp::captureframe("out/camp_buildings/" + std::to_string(scrH) + "_" + name + ".png");
     }
     // The panel as it lies on the screen.
     static Rectangle panel() {

@@ -29,29 +29,15 @@ protected:
         storeunlocked = false;
         currentSave = 0;
     }
-    std::string capture(const char *name) {
-        std::filesystem::create_directories("out/camp");
-        const std::string path = "out/camp/" + std::to_string(scrH) + "_" + name + ".png";
-        framedraw();
-        EXPECT_TRUE(rltest::CaptureScreen(path.c_str())) << path;
-        EndDrawing();
-        return path;
-    }
-    static void run(int n) {
-        for (int i = 0; i < n; i++) frame();
+    static std::string capture(const char *name) {
+        return glhelp::captureframe("out/camp/" + std::to_string(scrH) + "_" + name + ".png");
     }
 };
 
 TEST_F(CampCapture, CampThenLevelOne) {
     if (!haveDisplay()) GTEST_SKIP() << "no display";
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    rltest::SetHeadless(false);
-    rltest::ReleaseAllInput();
-    levNumDis = 0;
-    bosson = bosslevon = treasureroom = false;
     options = exit = credits = startScreen = endgame = gameover = helpon = charscr = false;
-    startup();
-    ASSERT_TRUE(IsWindowReady());
+    ASSERT_TRUE(glhelp::startwindow());
 
     // The camp as the picker leaves it (a new game), with one building bought and one at level 2.
     intro = false;
@@ -66,22 +52,22 @@ TEST_F(CampCapture, CampThenLevelOne) {
     base.fd[patch] = 1;
     mushroomTimer = 5;
     SetMousePosition(static_cast<int>(base.rec[shed].x + 20 + (scrWF32 / 2 - cnt.x)), static_cast<int>(base.rec[shed].y + 100));
-    run(3);
+    glhelp::runframes(3);
     const std::string camp = capture("1_camp");
     EXPECT_GT(litShare(camp, Rectangle{cnt.x - b10, cnt.y - b8, 2 * b10, b10}), 0.5);
 
     // The departure: the portal over the camp, then level 1.
     exitcollis = true;
-    run(1);
+    glhelp::runframes(1);
     ASSERT_TRUE(exiting);
     introAnim.x = anm[204].X + anm[204].W * static_cast<float>(static_cast<int>(anm[204].frames / 2));
     const std::string portal = capture("2_portal");
     EXPECT_GT(litShare(portal, Rectangle{cnt.x - b2, cnt.y - b2, b4, b4}), 0.05);
     introAnim.x = anm[204].X + anm[204].W * anm[204].frames;
-    run(1);
+    glhelp::runframes(1);
     ASSERT_FALSE(baseon);
     ASSERT_FALSE(game::pause);
-    run(5);
+    glhelp::runframes(5);
     const std::string level = capture("3_level1");
     // The level's floors are dark; its walls light a good part of the screen.
     EXPECT_GT(litShare(level, Rectangle{0, 0, scrWF32, scrHF32}), 0.1);

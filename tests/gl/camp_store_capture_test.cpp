@@ -30,16 +30,8 @@ protected:
         currentSave = 0;
         clickT = 0;
     }
-    std::string capture(const char *name) {
-        std::filesystem::create_directories("out/camp");
-        const std::string path = "out/camp/" + std::to_string(scrH) + "_" + name + ".png";
-        framedraw();
-        EXPECT_TRUE(rltest::CaptureScreen(path.c_str())) << path;
-        EndDrawing();
-        return path;
-    }
-    static void run(int n) {
-        for (int i = 0; i < n; i++) frame();
+    static std::string capture(const char *name) {
+        return glhelp::captureframe("out/camp/" + std::to_string(scrH) + "_" + name + ".png");
     }
     // The mouse onto a point under the store room's camera.
     static void pointat(Vector2 p) {
@@ -48,22 +40,19 @@ protected:
     }
     static void clickat(Vector2 p, int button) {
         pointat(p);
-        run(1);
+        glhelp::runframes(1);
         rltest::SetMouseButtonDown(button, true);
-        run(1);
+        glhelp::runframes(1);
         rltest::SetMouseButtonDown(button, false);
-        run(2);  // latched, read by the update pass, then acted on by the next frame's screen
+        glhelp::runframes(2);  // latched, read by the update pass, then acted on by the next frame's screen
     }
 };
 
 TEST_F(CampStoreCapture, BookAndStoreRoom) {
     if (!haveDisplay()) GTEST_SKIP() << "no display";
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    rltest::SetHeadless(false);
-    rltest::ReleaseAllInput();
     rltest::SetGamepadConnected(false);
     options = exit = credits = startScreen = endgame = gameover = helpon = charscr = false;
-    ASSERT_TRUE(startup());
+    ASSERT_TRUE(glhelp::startwindow());
     intro = false;
     baseon = true;
     game::pause = true;
@@ -75,9 +64,9 @@ TEST_F(CampStoreCapture, BookAndStoreRoom) {
     bookon = true;
     const float pitch = (scrHF32 - b2) / 9;
     const float L = scrWF32 / 2 - 7 * pitch;
-    run(3);  // the new window's own pointer events come first
+    glhelp::runframes(3);  // the new window's own pointer events come first
     rltest::SetMousePosition(L + 3 * pitch + pitch / 2, scrHF32 / 2);
-    run(3);
+    glhelp::runframes(3);
     const std::string book = capture("4_book");
     EXPECT_GT(litShare(book, Rectangle{L, scrHF32 / 4, 14 * pitch, scrHF32 / 2}), 0.3);
     bookon = false;
@@ -96,13 +85,13 @@ TEST_F(CampStoreCapture, BookAndStoreRoom) {
     pl.quik[0].numof = 3;
     makebgpix();
     storeon = true;
-    run(2);
+    glhelp::runframes(2);
     const StoreLayout lay = storelayout();
     const Rectangle c = storecellrec(lay.storeY, 22);
     clickat(Vector2{c.x + 20, c.y + 20}, MOUSE_BUTTON_RIGHT);
     ASSERT_TRUE(inMenuOn);
     pointat(Vector2{inMenuRec.x + 20, inMenuRec.y + 10 + tx3 + 4 + 10});  // on "scrap"
-    run(2);
+    glhelp::runframes(2);
     const std::string store = capture("5_store_menu");
     EXPECT_GT(litShare(store, Rectangle{0, 0, scrWF32, scrHF32 / 2}), 0.5);
     EXPECT_TRUE(inMenuOn);

@@ -29,12 +29,7 @@ protected:
         closemenus();
     }
     static std::string capture(const char *name) {
-        std::filesystem::create_directories("out/charscreen");
-        const std::string path = "out/charscreen/" + std::to_string(scrH) + "_" + name + ".png";
-        framedraw();
-        EXPECT_TRUE(rltest::CaptureScreen(path.c_str())) << path;
-        EndDrawing();
-        return path;
+        return glhelp::captureframe("out/charscreen/" + std::to_string(scrH) + "_" + name + ".png");
     }
     // One frame with the mouse over a point in the menu camera's coordinates, optionally clicking.
     static void at(Vector2 p, int button = -1) {
@@ -55,13 +50,7 @@ protected:
 
 TEST_F(CharScreenCapture, FullInventoryMenusAndInfoPanels) {
     if (!haveDisplay()) GTEST_SKIP() << "no display";
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    rltest::SetHeadless(false);
-    rltest::ReleaseAllInput();
-    levNumDis = 0;
-    bosson = bosslevon = treasureroom = false;
-    startup();
-    ASSERT_TRUE(IsWindowReady());
+    ASSERT_TRUE(glhelp::startwindow());
     intro = false;
     game::pause = false;
     frame();

@@ -83,19 +83,12 @@ void aimat(Vector2 w) {
     rltest::SetMousePosition(s.x, s.y);
 }
 
-std::string capture(const std::string &name) {
-    const std::string path = "out/combat_" + name + ".png";
-    framedraw();
-    EXPECT_TRUE(rltest::CaptureScreen(path.c_str()));
-    EndDrawing();
-    return path;
-}
+std::string capture(const std::string &name) { return glhelp::captureframe("out/combat_" + name + ".png"); }
 
 class CombatClear : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        std::filesystem::create_directories("out");
     }
     void TearDown() override {
         rltest::ReleaseAllInput();
@@ -110,6 +103,8 @@ class CombatClearWeapons : public CombatClear, public ::testing::WithParamInterf
 
 TEST_P(CombatClearWeapons, EachWeaponClearsALevelByInjectedInput) {
     if (!glhelp::haveDisplay()) GTEST_SKIP() << "needs a display";
+    if (GetParam() > 0 && glhelp::longWindowFightSkipped())
+        GTEST_SKIP() << "runs in the normal build; the first round and the weapons' shots headless under the sanitizers";
     seams::start(960, 540, false, 19);
     ASSERT_TRUE(IsWindowReady());
     const std::size_t first = GetParam() * 5;

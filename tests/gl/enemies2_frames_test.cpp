@@ -20,7 +20,6 @@ protected:
     void SetUp() override {
         if (!glhelp::haveDisplay()) GTEST_SKIP() << "no display";
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        std::filesystem::create_directories("out");
         seams::start(0, 0, false, 2207);
         ASSERT_TRUE(IsWindowReady());
     }
@@ -29,13 +28,7 @@ protected:
         bosson = false;
         endgame = false;
     }
-    static std::string capture(const std::string &name) {
-        const std::string path = "out/enemies2_" + name + ".png";
-        framedraw();
-        EXPECT_TRUE(rltest::CaptureScreen(path.c_str()));
-        EndDrawing();
-        return path;
-    }
+    static std::string capture(const std::string &name) { return glhelp::captureframe("out/enemies2_" + name + ".png"); }
     static xenm enemy(const std::string &nm, Vector2 at) {
         xenm e{};
         for (const xenm &k : enmlist)

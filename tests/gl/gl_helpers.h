@@ -1,5 +1,5 @@
 // Helpers shared by the tests that need a real window: whether there is a display to open one
-// on, and how much of a captured picture is lit.
+// on, starting the game in a window, capturing a frame, and how much of a captured picture is lit.
 #pragma once
 
 #include <SDL.h>
@@ -7,9 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/rl.h"
+#include "platform/rltest.h"
+#include "dungeon/dungeon.h"
+#include "shell/shell.h"
 
 namespace glhelp {
 
@@ -22,14 +26,42 @@ inline bool haveDisplay() {
 }
 
 // The long window fights run in the normal build only: under the sanitizers the same fights run
-// headless (the nine bosses through their real frames), and drawing them again there would cost
-// minutes of the test run and find nothing new.
+// headless (the nine bosses through their real frames, every weapon's shots and hits), and
+// drawing them again there would cost minutes of the test run and find nothing new. One weapon's
+// clearing round still runs in the window there, for the drawing of a fight.
 inline bool longWindowFightSkipped() {
 #ifdef ROMP_SANITIZED_TESTS
     return true;
 #else
     return false;
 #endif
+}
+
+// The real start-up in a window, on level 1 with no input held, as a new process has it.
+// True when the window is open.
+inline bool startwindow() {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    rltest::SetHeadless(false);
+    rltest::ReleaseAllInput();
+    game::levNumDis = 0;
+    game::bosson = game::bosslevon = game::treasureroom = false;
+    return game::startup() && IsWindowReady();
+}
+
+// Frames with the input as it is.
+inline void runframes(int n) {
+    for (int i = 0; i < n; i++) game::frame();
+}
+
+// Draws the next frame, writes what is on the screen to path (its folder made if missing) and
+// ends the frame. Returns path, for the checks that read the picture back.
+inline std::string captureframe(const std::string &path) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder);
+    game::framedraw();
+    EXPECT_TRUE(rltest::CaptureScreen(path.c_str())) << path;
+    EndDrawing();
+    return path;
 }
 
 // Share of the pixels in a rectangle of a captured PNG that are not black.

@@ -21,7 +21,6 @@ class HudCapture : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        std::filesystem::create_directories("out");
     }
     void TearDown() override {
         rltest::ReleaseAllInput();
@@ -55,15 +54,8 @@ protected:
         admsg("dropped bomb", BLUE);
         admsg("critical hit", ORANGE);
     }
-    std::string capture(const std::string &name) {
-        const std::string path = "out/hud_" + std::to_string(scrH) + "_" + name + ".png";
-        framedraw();
-        EXPECT_TRUE(rltest::CaptureScreen(path.c_str())) << path;
-        EndDrawing();
-        return path;
-    }
-    static void run(int n) {
-        for (int i = 0; i < n; i++) frame();
+    static std::string capture(const std::string &name) {
+        return glhelp::captureframe("out/hud_" + std::to_string(scrH) + "_" + name + ".png");
     }
 };
 
@@ -80,11 +72,11 @@ TEST_F(HudCapture, BossFightLevelAndCharacterScreen) {
     curLevel()->enm[0].hp = curLevel()->enm[0].hpmax * 3 / 5;
     herostate();
     messages();
-    run(20);
+    glhelp::runframes(20);
     const float d = xxl ? b3 : med ? b : b2;
     const float top = sideY + (xxl ? b2 : med ? -b : 0);
     rltest::SetMousePosition(scrWF32 - 1.25f * d + d / 2, top + d + b / 4 + d / 2);
-    run(2);
+    glhelp::runframes(2);
     const std::string boss = capture("1_boss");
     EXPECT_GT(litShare(boss, topright), 0.01) << "boss banner";
     EXPECT_GT(litShare(boss, bottom), 0.01) << "hearts and mana";
@@ -97,14 +89,14 @@ TEST_F(HudCapture, BossFightLevelAndCharacterScreen) {
     mappin = chestpin = true;
     messages();
     rltest::SetMousePosition(scrWF32 / 2, scrHF32 / 2);
-    run(20);
+    glhelp::runframes(20);
     const std::string level = capture("2_level");
     EXPECT_GT(litShare(level, topright), 0.01) << "minimap";
 
     // The character screen: the hints over it, no HUD.
     charscr = true;
     game::pause = true;
-    run(2);
+    glhelp::runframes(2);
     const std::string hints = capture("3_charscr");
     EXPECT_GT(litShare(hints, Rectangle{0, 0, scrWF32 / 3, scrHF32 / 10}), 0.005) << "hints";
 }

@@ -47,18 +47,13 @@ void kit() {
 
 std::string capture(const std::string &name, int frames, Vector2 mouse) {
     SetMousePosition(static_cast<int>(mouse.x), static_cast<int>(mouse.y));
-    for (int i = 0; i < frames; i++) frame();
-    const std::string path = "out/hudbars_" + std::to_string(scrH) + "_" + name + ".png";
-    framedraw();
-    EXPECT_TRUE(rltest::CaptureScreen(path.c_str())) << path;
-    EndDrawing();
-    return path;
+    glhelp::runframes(frames);
+    return glhelp::captureframe("out/hudbars_" + std::to_string(scrH) + "_" + name + ".png");
 }
 
 TEST(HudBarsCapture, BarsMidFightAndOnTheCharacterScreen) {
     if (!glhelp::haveDisplay()) GTEST_SKIP() << "no display";
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::filesystem::create_directories("out");
     {
         seams::start(0, 0, false, 2929);
         ASSERT_TRUE(IsWindowReady());

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/rltest.h"
+#include "tests/gl/gl_helpers.h"
 #include "tests/seams/seams.h"
 
 namespace game {
@@ -17,7 +18,6 @@ class UseFrames : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        std::filesystem::create_directories("out");
         seams::start(0, 0, false, 2606);
         ASSERT_TRUE(IsWindowReady());
     }
@@ -53,12 +53,8 @@ protected:
     }
 
     static std::string capture(const std::string &name, int after) {
-        for (int i = 0; i < after; i++) frame();
-        const std::string path = "out/inventory2_" + name + ".png";
-        framedraw();
-        EXPECT_TRUE(rltest::CaptureScreen(path.c_str()));
-        EndDrawing();
-        return path;
+        glhelp::runframes(after);
+        return glhelp::captureframe("out/inventory2_" + name + ".png");
     }
 };
 

@@ -18,7 +18,6 @@ class LootFrames : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        std::filesystem::create_directories("out");
     }
     void TearDown() override {
         rltest::ReleaseAllInput();
@@ -32,12 +31,8 @@ protected:
     }
 
     static std::string capture(const std::string &name, int frames) {
-        for (int i = 0; i < frames; i++) frame();
-        const std::string path = "out/loot_" + name + "_" + std::to_string(scrH) + ".png";
-        framedraw();
-        EXPECT_TRUE(rltest::CaptureScreen(path.c_str()));
-        EndDrawing();
-        return path;
+        glhelp::runframes(frames);
+        return glhelp::captureframe("out/loot_" + name + "_" + std::to_string(scrH) + ".png");
     }
 
     Keep<std::vector<xitm>, std::int64_t, xstats> keep_{crateitm, garlicnum, stats};

@@ -30,16 +30,8 @@ protected:
         volume = prevol = 5;
         windowType = prevWindowType = 0;
     }
-    std::string capture(const char *name) {
-        std::filesystem::create_directories("out/screens2");
-        const std::string path = "out/screens2/" + std::to_string(scrH) + "_" + name + ".png";
-        framedraw();
-        EXPECT_TRUE(rltest::CaptureScreen(path.c_str())) << path;
-        EndDrawing();
-        return path;
-    }
-    static void run(int n) {
-        for (int i = 0; i < n; i++) frame();
+    static std::string capture(const char *name) {
+        return glhelp::captureframe("out/screens2/" + std::to_string(scrH) + "_" + name + ".png");
     }
     // The mouse over a point given in the menu camera's coordinates.
     static void hovermenu(Vector2 p) {
@@ -50,23 +42,17 @@ protected:
 
 TEST_F(Screens2Capture, OptionsHelpGameOverEndGameAndCredits) {
     if (!haveDisplay()) GTEST_SKIP() << "no display";
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    rltest::SetHeadless(false);
-    rltest::ReleaseAllInput();
-    levNumDis = 0;
-    bosson = bosslevon = treasureroom = false;
-    startup();
-    ASSERT_TRUE(IsWindowReady());
+    ASSERT_TRUE(glhelp::startwindow());
     intro = false;
     game::pause = false;
-    run(2);
+    glhelp::runframes(2);
     const Rectangle panel{optionsRec.x + 40, 40, optionsRec.width - 80, scrHF32 - 80};
 
     // The panel over level 1, the volume row hovered.
     options = true;
     game::pause = true;
     hovermenu(Vector2{optionsRec.x + optionsRec.width / 2 + 20, static_cast<float>(tx4 + tx10 + tx2 + 50 + 4)});
-    run(1);
+    glhelp::runframes(1);
     const std::string opts = capture("1_options");
     EXPECT_GT(litShare(opts, panel), 0.5);
 
@@ -105,14 +91,14 @@ TEST_F(Screens2Capture, OptionsHelpGameOverEndGameAndCredits) {
     gameoverfd = gameoverRo = 0;
     gameoverreset = false;
     gameover = true;
-    run(30);
+    glhelp::runframes(30);
     capture("8_gameover_darkening");
-    run(40);
+    glhelp::runframes(40);
     const std::string grow = capture("9_gameover_picture");
     EXPECT_GT(litShare(grow, Rectangle{cnt.x - b2, cnt.y - b2, b4, b4}), 0.05);
     for (int i = 0; i < 200 && !baseon; i++) frame();
     ASSERT_TRUE(baseon);
-    run(50);
+    glhelp::runframes(50);
     capture("10_gameover_camp");
     for (int i = 0; i < 200 && gameover; i++) frame();
     EXPECT_FALSE(gameover);
@@ -123,7 +109,7 @@ TEST_F(Screens2Capture, OptionsHelpGameOverEndGameAndCredits) {
     game::pause = true;
     endfd = 0.9f;
     end1 = false;
-    run(2);
+    glhelp::runframes(2);
     capture("11_endgame_first");
     end1 = end2 = true;
     endfd = 0;
@@ -135,7 +121,7 @@ TEST_F(Screens2Capture, OptionsHelpGameOverEndGameAndCredits) {
     // A resolution of the small class applied in the running window: the panel and its shader.
     options = true;
     currentres = 0;
-    run(2);
+    glhelp::runframes(2);
     EXPECT_TRUE(med);
     EXPECT_EQ(rltest::LastShaderFragmentFile(), "shaders/bloom_sml.fs");
     capture("13_options_small_class");

@@ -32,16 +32,8 @@ protected:
         delsave = false;
     }
 
-    std::string capture(const char *name) {
-        std::filesystem::create_directories("out/screens");
-        const std::string path = "out/screens/" + std::to_string(scrH) + "_" + name + ".png";
-        framedraw();
-        EXPECT_TRUE(rltest::CaptureScreen(path.c_str())) << path;
-        EndDrawing();
-        return path;
-    }
-    static void run(int n) {
-        for (int i = 0; i < n; i++) frame();
+    static std::string capture(const char *name) {
+        return glhelp::captureframe("out/screens/" + std::to_string(scrH) + "_" + name + ".png");
     }
     static void press(int key) {
         rltest::SetKeyDown(key, true);
@@ -53,35 +45,29 @@ protected:
 
 TEST_F(ScreensCapture, IntroTitleAndPicker) {
     if (!haveDisplay()) GTEST_SKIP() << "no display";
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    rltest::SetHeadless(false);
-    rltest::ReleaseAllInput();
-    levNumDis = 0;
-    bosson = bosslevon = treasureroom = false;
     options = exit = credits = intro = startScreen = endgame = gameover = helpon = charscr = baseon = false;
     gamestartT = 60;
     introT1 = introT2 = introT3 = 2 * fps;
     zorvathLogoF = introfd = introfd2 = 0;
     raylibFrameNum = 0;
     endIntro = false;
-    startup();
-    ASSERT_TRUE(IsWindowReady());
+    ASSERT_TRUE(glhelp::startwindow());
     SetMousePosition(static_cast<int>(cnt.x + b10), static_cast<int>(cnt.y));
     const Rectangle middle{cnt.x - b4, cnt.y - b2, b8, b4};
 
     // Software GL under Xvfb is slow, so the long waits are skipped by setting the countdowns;
     // every picture is still a real frame of the running game.
-    run(1);
+    glhelp::runframes(1);
     gamestartT = 0;
     zorvathLogoF = 0.6f;  // as at the end of phase 1
     introT1 = 3;
-    run(1);
+    glhelp::runframes(1);
     const std::string logo = capture("1_maker_logo");
     EXPECT_GT(litShare(logo, middle), 0.05);
     EXPECT_EQ(introT1, 1);  // the tool logo has been placed
 
     toolLogoRec.x = cnt.x - toolLogoRec.width / 2 - 40;
-    run(1);
+    glhelp::runframes(1);
     capture("2_tool_logo");
     introT2 = 0;
     raylibFrameNum = 30;
@@ -100,11 +86,11 @@ TEST_F(ScreensCapture, IntroTitleAndPicker) {
     press(KEY_ENTER);
     EXPECT_TRUE(endIntro);
     introfd2 = 1;
-    run(1);
+    glhelp::runframes(1);
     ASSERT_TRUE(startScreen);
     introfd = 0.02f;
     SetMousePosition(static_cast<int>(cnt.x + b10 + b4), 20);
-    run(2);
+    glhelp::runframes(2);
     const std::string picker = capture("5_picker");
     EXPECT_GT(litShare(picker, Rectangle{cnt.x - b4, 0, b8, scrHF32 / 2}), 0.02);
 
@@ -120,7 +106,7 @@ TEST_F(ScreensCapture, IntroTitleAndPicker) {
     const std::string portalShot = capture("7_portal");
     EXPECT_GT(litShare(portalShot, middle), 0.05);
     introAnim.x = anm[204].X + anm[204].W * anm[204].frames;
-    run(1);
+    glhelp::runframes(1);
     EXPECT_TRUE(baseon);
     EXPECT_EQ(currentSave, 1);
 
