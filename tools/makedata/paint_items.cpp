@@ -37,23 +37,63 @@ void jar(const Pen& p, Col content, Col lid = stone) {
     p.rect(10, 12, 2, 12, alpha(white, 150));
 }
 
-void scroll(const Pen& p, Col seal, int rune) {
-    p.rect(6, 7, 20, 18, paper);
-    p.rect(6, 7, 20, 2, darker(paper, 0.15f));
-    p.ell(6, 16, 3, 10, lighter(paper, 0.2f));
-    p.ell(26, 16, 3, 10, darker(paper, 0.2f));
-    for (int i = 0; i < 3; ++i) p.rect(10, 11 + i * 3.5f, 12 - (i == 2) * 4, 1.2f, darker(paper, 0.5f));
-    // ribbon and wax seal
-    p.rect(15, 7, 2.5f, 18, seal);
-    p.circ(16.2f, 22, 4, darker(seal, 0.2f));
-    p.circ(16.2f, 22, 2.8f, seal);
-    Col r = lighter(seal, 0.7f);
-    switch (rune % 4) {
-        case 0: p.circ(16.2f, 22, 1.2f, r); break;
-        case 1: p.ln(14.5f, 22, 18, 22, 1, r); p.ln(16.2f, 20.3f, 16.2f, 23.7f, 1, r); break;
-        case 2: p.tri(16.2f, 20, 14.4f, 23.4f, 18, 23.4f, r); break;
-        default: p.rect(15, 21, 2.4f, 2.4f, r); break;
+// A scroll unrolled between two wooden rods, its spell's sign painted on it in the seal's colour.
+enum class Sign { cloud, frog, ghost, eye, house, back, dagger, fist };
+
+void scrollSign(const Pen& p, Sign sg, Col col) {
+    Col dk = darker(col, 0.55f);
+    switch (sg) {
+        case Sign::cloud:  // poison gas: a skull in a cloud
+            p.circ(12, 15, 4, col); p.circ(16.5f, 13, 4.6f, col); p.circ(20.5f, 15.5f, 3.6f, col); p.rect(11, 15, 11, 4, col);
+            p.circ(14.8f, 15, 1.2f, dk); p.circ(18, 15, 1.2f, dk); p.rect(15.3f, 17.5f, 2.2f, 1.2f, dk);
+            break;
+        case Sign::frog:
+            p.ell(16, 17, 7, 4.5f, col); p.circ(12.5f, 12.5f, 2.6f, col); p.circ(19.5f, 12.5f, 2.6f, col);
+            p.circ(12.5f, 12.3f, 1.1f, dk); p.circ(19.5f, 12.3f, 1.1f, dk); p.arc(16, 16.5f, 3.5f, 0.9f, 20, 160, dk);
+            break;
+        case Sign::ghost:
+            p.circ(16, 13.5f, 5, col); p.rect(11, 13.5f, 10, 6, col);
+            for (int i = 0; i < 3; ++i) p.tri(11 + i * 3.33f, 19.4f, 14.3f + i * 3.33f, 19.4f, 12.7f + i * 3.33f, 21.8f, col);
+            p.circ(14, 13.5f, 1.2f, dk); p.circ(18, 13.5f, 1.2f, dk);
+            break;
+        case Sign::eye:
+            p.ell(16, 15.5f, 7, 3.8f, col); p.circ(16, 15.5f, 2.6f, dk); p.circ(15.2f, 14.7f, 0.8f, white);
+            for (int i = -1; i <= 1; ++i) p.ln(16 + i * 4.0f, 10.8f, 16 + i * 5.0f, 9, 0.9f, col);
+            break;
+        case Sign::house:
+            p.tri(9, 14.5f, 23, 14.5f, 16, 8.5f, col); p.rect(11, 14, 10, 7, col); p.rect(14.8f, 16.5f, 2.6f, 4.5f, dk);
+            break;
+        case Sign::back:  // beginning: a curled arrow back to the start
+            p.arc(16, 15.5f, 5, 1.8f, -120, 160, col); p.tri(8, 14, 14, 14, 11, 19.5f, col);
+            break;
+        case Sign::dagger:
+            p.poly({{16, 8}, {18, 11}, {17.2f, 18}, {14.8f, 18}, {14, 11}}, col); p.rect(12, 18, 8, 1.6f, dk);
+            p.rect(15.1f, 19.5f, 1.9f, 3, dk);
+            break;
+        case Sign::fist:  // power: a lightning bolt
+            p.poly({{18, 8}, {12, 16}, {15.5f, 16}, {13.5f, 22.5f}, {20.5f, 13.5f}, {16.8f, 13.5f}}, col);
+            break;
     }
+}
+
+void scroll(const Pen& p, Col seal, Sign sg) {
+    Col pap = paper, pd = darker(paper, 0.18f), wood = rgb(150, 96, 52);
+    p.rect(7, 6, 18, 19, pap);
+    p.rect(21.5f, 6, 3.5f, 19, pd);                                 // shade on the right
+    for (int y = 0; y < 3; ++y) p.rect(7, 9.0f + y * 6, 1.2f, 2, pd);  // a worn left edge
+    // the rods, top and bottom, with knobs
+    for (int r = 0; r < 2; ++r) {
+        float y = r == 0 ? 4 : 24;
+        p.rrect(5, y, 22, 4, 2, pap);
+        p.rect(5, y + 2.5f, 22, 1.5f, pd);
+        p.circ(4.2f, y + 2, 1.8f, wood);
+        p.circ(27.8f, y + 2, 1.8f, wood);
+    }
+    scrollSign(p, sg, seal);
+    // a wax seal hanging from the lower rod
+    p.rect(22, 26, 1.6f, 3.5f, seal);
+    p.circ(22.8f, 29.3f, 2.3f, darker(seal, 0.25f));
+    p.circ(22.4f, 28.9f, 1.2f, lighter(seal, 0.4f));
 }
 
 void nugget(const Pen& p, Col base, int seed) {
@@ -112,14 +152,14 @@ void paintItem(const Pen& p, int e) {
     Canvas& c = p.c;
     switch (e) {
         // ---- scrolls
-        case 9: scroll(p, rgb(90, 190, 60), 0); break;     // poison gas
-        case 10: scroll(p, rgb(60, 150, 40), 1); break;    // frogs
-        case 11: scroll(p, rgb(150, 200, 255), 2); break;  // intangibility
-        case 12: scroll(p, rgb(250, 210, 60), 3); break;   // detection
-        case 13: scroll(p, rgb(150, 90, 50), 2); break;    // home
-        case 14: scroll(p, rgb(230, 230, 240), 0); break;  // beginning
-        case 15: scroll(p, rgb(210, 40, 50), 1); break;    // inflict
-        case 16: scroll(p, rgb(250, 140, 30), 3); break;   // power
+        case 9: scroll(p, rgb(80, 170, 50), Sign::cloud); break;     // poison gas
+        case 10: scroll(p, rgb(40, 140, 70), Sign::frog); break;    // frogs
+        case 11: scroll(p, rgb(90, 150, 230), Sign::ghost); break;  // intangibility
+        case 12: scroll(p, rgb(210, 150, 20), Sign::eye); break;   // detection
+        case 13: scroll(p, rgb(140, 80, 40), Sign::house); break;    // home
+        case 14: scroll(p, rgb(120, 90, 170), Sign::back); break;  // beginning
+        case 15: scroll(p, rgb(200, 36, 46), Sign::dagger); break;    // inflict
+        case 16: scroll(p, rgb(236, 120, 20), Sign::fist); break;   // power
         // ---- gear
         case 17:  // long range scope
             p.poly({{4, 20}, {24, 8}, {27, 12}, {7, 24}}, rgb(70, 70, 90));
@@ -559,11 +599,21 @@ void paintItem(const Pen& p, int e) {
         case 142: mushroom(p, rgb(230, 60, 110)); break;
         case 143: mushroom(p, rgb(40, 170, 100)); break;
         case 144: mushroom(p, rgb(110, 220, 230)); break;
-        case 145:  // scroll paper
-            p.rect(6, 5, 20, 23, paper);
-            p.ell(6, 16, 3, 11, lighter(paper, 0.3f));
-            p.ell(26, 16, 3, 11, darker(paper, 0.2f));
+        case 145: {  // scroll paper: a blank sheet between its rods, a second one rolled behind
+            p.rrect(9, 2, 20, 4, 2, darker(paper, 0.25f));
+            Col pd = darker(paper, 0.18f);
+            p.rect(6, 7, 18, 19, paper);
+            p.rect(20.5f, 7, 3.5f, 19, pd);
+            for (int r = 0; r < 2; ++r) {
+                float y = r == 0 ? 5 : 25;
+                p.rrect(4, y, 22, 4, 2, paper);
+                p.rect(4, y + 2.5f, 22, 1.5f, pd);
+                p.circ(3.2f, y + 2, 1.8f, rgb(150, 96, 52));
+                p.circ(26.8f, y + 2, 1.8f, rgb(150, 96, 52));
+            }
+            for (int i = 0; i < 4; ++i) p.rect(9, 11.0f + i * 3.5f, 9 - (i % 2) * 3, 0.8f, alpha(pd, 120));
             break;
+        }
         case 146:  // scroll ink
             p.rrect(7, 12, 18, 16, 3, rgb(40, 40, 70));
             p.rect(11, 8, 10, 5, rgb(60, 60, 90));
@@ -678,28 +728,70 @@ bool isItem(int e) {
 }
 
 // Potions: hp, mana, resist fire, resist poison, invisibility, armor; full, half, quarter.
+// Each kind has its own bottle so a slot reads at a glance even before its colour does.
+struct PotionLook {
+    Col liquid, stopper;
+    int shape;  // 0 round flask, 1 tall vial, 2 square bottle, 3 cone flask
+};
+constexpr PotionLook kPotions[6] = {
+    {rgb(226, 38, 52), rgb(150, 88, 50), 0},     // hp
+    {rgb(52, 104, 240), rgb(200, 170, 90), 1},   // mana
+    {rgb(250, 132, 26), rgb(120, 64, 40), 2},    // resist fire
+    {rgb(86, 200, 58), rgb(120, 100, 60), 3},    // resist poison
+    {rgb(186, 236, 250), rgb(230, 230, 250), 1}, // invisibility
+    {rgb(84, 96, 134), rgb(200, 204, 214), 2},   // armor
+};
+
+// The glass body of a bottle shape, in the 16-pixel cell.
+void potionBody(const Pen& p, int shape, Col col) {
+    switch (shape) {
+        case 0: p.circ(8, 10.5f, 5.6f, col); p.rect(6.5f, 3.5f, 3, 3, col); break;
+        case 1: p.rrect(5, 5, 6, 10.5f, 2.2f, col); p.rect(6.5f, 3, 3, 3, col); break;
+        case 2: p.rrect(3, 6.5f, 10, 9, 1.6f, col); p.tri(3.5f, 7, 12.5f, 7, 8, 4.5f, col); p.rect(6.5f, 3, 3, 3, col); break;
+        default: p.poly({{6.5f, 3.5f}, {9.5f, 3.5f}, {9.5f, 6.5f}, {13.6f, 15.4f}, {2.4f, 15.4f}, {6.5f, 6.5f}}, col); break;
+    }
+}
+
 void potionCell(Canvas& c, int strip, int k, int n) {
-    static const Col liquids[6] = {rgb(230, 40, 50), rgb(50, 100, 240), rgb(250, 140, 30),
-                                   rgb(80, 200, 60), rgb(200, 200, 230), rgb(150, 150, 160)};
     int i = strip - 5, kind = i / 3, amount = i % 3;
+    const PotionLook& look = kPotions[kind];
     float fill = amount == 0 ? 1.0f : (amount == 1 ? 0.55f : 0.28f);
     Pen p(c, 16);
-    // A gentle slosh and a rising bubble.
-    float slosh = motion::wave(k, n, 0.6f);
-    p.rect(6, 1, 4, 2, brown);
-    p.rect(6.5f, 3, 3, 3, glass);
-    p.ell(8, 10.5f, 6, 5, alpha(glass, 220));
-    Col liq = liquids[kind];
-    if (kind == 4) liq = alpha(liq, 150);
-    float top = 15 - 9 * fill;
-    for (float y = top; y < 15.5f; y += 0.5f) {
-        float dy = (y - 10.5f) / 5, half = 6 * std::sqrt(std::max(0.0f, 1 - dy * dy)) - 0.6f;
-        float tilt = (y - top < 1) ? slosh : 0;
-        if (half > 0) p.rect(8 - half + tilt, y, 2 * half, 0.5f, liq);
-    }
-    float by = 14 - 7 * motion::phase(k, n);
-    if (by > top) p.circ(9 + (k % 2), by, 0.8f, lighter(liq, 0.6f));
-    p.rect(4, 8, 1, 3, alpha(white, 180));
+    // The body as a mask: glass where it is empty, liquid below the (sloshing) surface.
+    Canvas mask(c.w, c.h);
+    Pen m(mask, 16);
+    potionBody(m, look.shape, white);
+    int y0 = c.h, y1 = 0;
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x)
+            if (mask.solid(x, y) && y >= 5) { y0 = std::min(y0, y); y1 = std::max(y1, y); }
+    const float top = y1 + 1 - (y1 + 1 - y0) * fill;
+    const float slosh = motion::wave(k, n, 0.7f);
+    const Ramp lr = ramp(look.liquid);
+    const bool shimmer = kind == 4;
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x) {
+            if (!mask.solid(x, y)) continue;
+            float surface = top + slosh * (x - 8) / 6.0f;
+            Col col;
+            if (y < 4 && look.shape != 3) col = alpha(rgb(210, 236, 246), 200);
+            else if (y + 0.5f < surface) col = alpha(rgb(200, 228, 242), 125);  // empty glass
+            else if (y < surface + 1) col = lr.hi;                               // the surface
+            else {
+                col = x <= 5 ? lr.light : (x >= 11 ? lr.dark : look.liquid);
+                if (shimmer && ((x + y + k) % 4 == 0)) col = white;              // invisibility glitters
+            }
+            c.set(x, y, col);
+        }
+    // Stopper: a cork or a metal cap, and a rim on the neck.
+    p.rect(5.5f, 1, 5, 2.5f, look.stopper);
+    p.rect(5.5f, 1, 5, 1, lighter(look.stopper, 0.4f));
+    p.rect(6, 3.5f, 4, 1, alpha(white, 170));
+    // A bubble rising through the liquid, and the glass's glint on the upper left.
+    float by = y1 - (y1 - top) * motion::phase(k, n);
+    if (fill > 0.3f && by > top + 1) p.dot(9 + (k % 2), by, lighter(look.liquid, 0.7f));
+    p.rect(4.6f + (look.shape == 2 ? -0.6f : 0) + (look.shape == 1 ? 1 : 0), 7.5f, 1, 2.5f, alpha(white, 220));
+    if (k == n / 2) p.dot(11, 8, white);
     finish(c);
 }
 
