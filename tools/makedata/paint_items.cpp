@@ -235,14 +235,18 @@ void paintItem(const Pen& p, int e) {
             p.circ(19.5f, 15, 2.8f, black);
             p.circ(18, 13.5f, 1.2f, white);
             break;
-        case 28:  // bear trap
-            p.ring(16, 20, 11, 2.5f, rgb(110, 110, 120));
-            for (int i = 0; i < 7; ++i) {
-                float x = 7 + i * 3;
-                p.tri(x, 13, x + 1.5f, 8, x + 3, 13, silver);
-                p.tri(x, 27, x + 1.5f, 31, x + 3, 27, silver);
+        case 28:  // bear trap: a steel ring of jaws, teeth pointing in, a trigger plate in the middle
+            p.ell(16, 18, 13.5f, 9.5f, rgb(176, 178, 192));
+            p.ell(16, 18, 11, 7.2f, rgb(54, 50, 60));
+            for (int i = 0; i < 5; ++i) {
+                float x = 7.4f + i * 3.8f;
+                p.tri(x, 11.2f, x + 3.2f, 11.2f, x + 1.6f, 15.4f, rgb(226, 228, 236));
+                p.tri(x, 24.8f, x + 3.2f, 24.8f, x + 1.6f, 20.6f, rgb(200, 202, 214));
             }
-            p.circ(16, 20, 3, rgb(140, 100, 60));
+            p.ell(16, 18, 4.2f, 2.4f, rgb(180, 130, 66));
+            p.ell(15.2f, 17.4f, 1.8f, 0.9f, rgb(230, 190, 120));
+            p.rect(1.5f, 16.8f, 3, 2.4f, rgb(120, 122, 136));
+            p.rect(27.5f, 16.8f, 3, 2.4f, rgb(120, 122, 136));
             break;
         // ---- ores and scrap
         case 50: nugget(p, gold, 0); break;
@@ -250,11 +254,15 @@ void paintItem(const Pen& p, int e) {
         case 52: nugget(p, rgb(205, 127, 50), 2); break;
         case 53: nugget(p, rgb(105, 110, 130), 3); break;
         case 54: nugget(p, rgb(225, 235, 245), 4); break;
-        case 55:  // scrap: a cog and a bolt
-            p.star(13, 15, 10, 7.5f, 8, 10, rgb(150, 150, 160));
-            p.cutCirc(13, 15, 3);
-            p.rect(18, 20, 10, 4, rgb(120, 120, 130));
-            p.rect(26, 18, 3, 8, rgb(140, 140, 150));
+        case 55:  // scrap: a cog, a bent plate and a bolt
+            p.poly({{3, 22}, {14, 17}, {20, 24}, {9, 29}}, rgb(150, 110, 80));
+            p.ln(6, 23, 15, 19.5f, 0.8f, rgb(110, 76, 50));
+            p.star(13, 12.5f, 9.5f, 7, 8, 10, rgb(176, 178, 190));
+            p.circ(13, 12.5f, 5, rgb(140, 142, 156));
+            p.cutCirc(13, 12.5f, 2.4f);
+            p.rect(19, 20, 9, 3.5f, rgb(120, 122, 134));
+            p.rrect(26, 18, 4, 7.5f, 1, rgb(150, 152, 166));
+            for (int i = 0; i < 3; ++i) p.rect(20.5f + i * 2.4f, 20, 0.8f, 3.5f, rgb(90, 92, 104));
             break;
         // ---- 56 .. 78
         case 56:  // watch
@@ -264,13 +272,26 @@ void paintItem(const Pen& p, int e) {
             p.ln(16, 16, 16, 11, 1.2f, black);
             p.ln(16, 16, 19.5f, 16, 1.2f, black);
             break;
-        case 57:  // shrimp
-            p.arc(16, 14, 10, 6, 20, 250, rgb(250, 130, 100));
-            for (int i = 0; i < 4; ++i) p.arc(16, 14, 10, 1, 40.0f + i * 50, 44.0f + i * 50, rgb(200, 80, 60));
-            p.tri(4, 18, 9, 22, 5, 27, rgb(240, 110, 90));
-            p.circ(24, 20, 1.5f, black);
-            p.ln(25, 22, 30, 28, 1, rgb(200, 80, 60));
+        case 57: {  // shrimp: a pink C-curled body of shrinking segments, head up right, fan tail
+            Col body = rgb(250, 146, 116), seg = rgb(200, 80, 64);
+            for (int i = 0; i < 8; ++i) {
+                float a = (-60 + i * 33) * motion::kPi / 180, r = 5.6f - i * 0.42f;
+                p.circ(15 + std::cos(a) * 8, 16 + std::sin(a) * 8, r, body);
+            }
+            for (int i = 1; i < 7; ++i) {
+                float a = (-60 + i * 33 + 16) * motion::kPi / 180;
+                p.ln(15 + std::cos(a) * 4.2f, 16 + std::sin(a) * 4.2f, 15 + std::cos(a) * 12.2f, 16 + std::sin(a) * 12.2f, 0.8f, seg);
+            }
+            float ta = 176 * motion::kPi / 180;
+            float tx = 15 + std::cos(ta) * 8, ty = 16 + std::sin(ta) * 8;
+            p.tri(tx, ty, tx - 5, ty - 6, tx + 1, ty - 6.5f, rgb(240, 116, 92));
+            p.tri(tx, ty, tx - 6.5f, ty - 1.5f, tx - 4.5f, ty - 6, rgb(250, 134, 104));
+            p.circ(21.2f, 7.4f, 1.2f, black);
+            p.ln(23, 6, 30, 1.5f, 0.8f, seg);
+            p.ln(23.5f, 8, 31, 6, 0.8f, seg);
+            for (int i = 0; i < 3; ++i) p.ln(16.5f + i * 2.5f, 20.5f - i * 1.5f, 14.5f + i * 2.5f, 17.5f - i * 1.5f, 0.8f, seg);
             break;
+        }
         case 58: bottle(p, rgb(210, 220, 60), 0.7f); break;  // flask of slug pee
         case 59:  // pistol
             p.rect(6, 10, 21, 6, rgb(70, 70, 80));
@@ -328,10 +349,15 @@ void paintItem(const Pen& p, int e) {
             p.circ(16, 3.5f, 1.8f, red);
             break;
         case 66: case 92: {  // basketball (92: basketball sneakers)
-            if (e == 92) {
-                p.poly({{4, 24}, {8, 12}, {16, 12}, {20, 18}, {28, 20}, {28, 27}, {4, 27}}, rgb(240, 120, 30));
-                p.rect(4, 25, 24, 3, rgb(40, 40, 40));
-                p.circ(13, 18, 3, rgb(40, 40, 40));
+            if (e == 92) {  // a high-top in orange, black laces and sole, a ball badge
+                p.poly({{5, 25}, {7, 6}, {16, 6}, {17, 16}, {27, 19}, {28, 27}, {5, 27}}, rgb(240, 120, 30));
+                p.rect(4.5f, 25, 24, 4, rgb(36, 36, 40));
+                p.rect(5, 25, 24, 1, rgb(240, 240, 240));
+                p.rect(7, 6, 9, 2, rgb(250, 250, 250));
+                for (int i = 0; i < 4; ++i) p.ln(10, 10.0f + i * 3.2f, 15.5f, 9.0f + i * 3.2f, 1.1f, rgb(30, 30, 34));
+                p.circ(21, 21.5f, 3, rgb(220, 100, 20));
+                p.ln(18, 21.5f, 24, 21.5f, 0.7f, rgb(40, 20, 10));
+                p.ln(21, 18.5f, 21, 24.5f, 0.7f, rgb(40, 20, 10));
                 break;
             }
             p.ball(16, 16, 12, rgb(235, 120, 30));
@@ -380,11 +406,15 @@ void paintItem(const Pen& p, int e) {
             p.rect(9, 9, 14, 5, rgb(250, 220, 80));
             p.rect(9, 14, 14, 6, rgb(120, 210, 250));
             break;
-        case 74:  // toilet paper
-            p.rect(7, 9, 16, 18, rgb(245, 245, 250));
-            p.ell(23, 18, 4, 9, rgb(220, 220, 230));
-            p.ell(23, 18, 1.5f, 3, rgb(150, 140, 130));
-            p.poly({{7, 27}, {7, 31}, {15, 31}, {15, 27}}, rgb(235, 235, 240));
+        case 74:  // toilet paper: a roll seen from the side, its sheet hanging down, perforated
+            p.rect(7, 8, 15, 17, rgb(246, 246, 250));
+            p.rect(7, 8, 15, 2, rgb(255, 255, 255));
+            p.ell(7, 16.5f, 3, 8.5f, rgb(230, 230, 238));
+            p.ell(22, 16.5f, 4, 8.5f, rgb(236, 236, 242));
+            p.ell(22, 16.5f, 1.8f, 3.6f, rgb(160, 130, 100));
+            p.poly({{9, 24}, {20, 24}, {20, 31}, {9, 31}}, rgb(240, 240, 246));
+            for (int i = 0; i < 4; ++i) p.dot(10.5f + i * 2.6f, 27.5f, rgb(180, 180, 196));
+            p.rect(9, 24, 11, 1, rgb(200, 200, 214));
             break;
         case 75:  // garlic
             p.blob(16, 19, 11, 10, rgb(245, 240, 225));
@@ -413,10 +443,15 @@ void paintItem(const Pen& p, int e) {
                 p.circ(dx[i], dy[i], 2, rgb(200, 20, 40));
             }
             break;
-        case 91:  // dumbbell
-            p.rect(8, 14.5f, 16, 3, silver);
-            p.rrect(3, 8, 6, 16, 1.5f, rgb(50, 50, 60));
-            p.rrect(23, 8, 6, 16, 1.5f, rgb(50, 50, 60));
+        case 91:  // dumbbell, lying across: a steel bar between two pairs of black plates
+            p.rect(6, 14.5f, 20, 3.2f, rgb(200, 204, 216));
+            p.rect(6, 14.5f, 20, 1, white);
+            for (int sd = 0; sd < 2; ++sd) {
+                float x = sd == 0 ? 3 : 22.5f;
+                p.rrect(x, 6.5f, 3.5f, 19, 1.2f, rgb(52, 52, 64));
+                p.rrect(x + (sd == 0 ? 3.2f : -2.6f), 9, 3, 14, 1, rgb(70, 70, 84));
+                p.rect(x + 0.8f, 7.5f, 0.9f, 17, rgb(110, 110, 128));
+            }
             break;
         // ---- rings 93 .. 95
         case 93: ring(p, rgb(90, 150, 60), rgb(120, 230, 90), 0); break;
@@ -427,13 +462,18 @@ void paintItem(const Pen& p, int e) {
             p.blob(16, 17, 9, 12, rgb(230, 215, 190));
             for (int i = 0; i < 7; ++i) p.circ(10.0f + (i * 37 % 13), 9.0f + (i * 23 % 16), 1.3f, rgb(90, 60, 40));
             break;
-        case 97:  // tesla coil
-            p.rect(11, 24, 10, 6, rgb(60, 60, 70));
-            p.rect(13.5f, 10, 5, 15, rgb(200, 120, 60));
-            for (int i = 0; i < 5; ++i) p.rect(13, 11 + i * 3, 6, 1, rgb(150, 80, 30));
-            p.ball(16, 8, 5, silver);
-            p.ln(20, 6, 26, 3, 1, rgb(160, 220, 255));
-            p.ln(26, 3, 25, 9, 1, rgb(160, 220, 255));
+        case 97:  // tesla coil: a copper-wound column on a base, a ball on top throwing sparks
+            p.rrect(8, 25, 16, 5, 1.5f, rgb(70, 70, 84));
+            p.rect(10, 23.5f, 12, 2, rgb(100, 100, 116));
+            p.rect(12.5f, 10, 7, 14, rgb(210, 130, 60));
+            for (int i = 0; i < 6; ++i) p.rect(12.5f, 10.6f + i * 2.2f, 7, 0.9f, rgb(150, 80, 30));
+            p.ell(16, 9, 7, 2.4f, rgb(170, 172, 186));
+            p.ball(16, 6, 4, rgb(200, 204, 220));
+            p.ln(20, 5, 24, 2, 1, rgb(170, 230, 255));
+            p.ln(24, 2, 24, 6, 1, rgb(170, 230, 255));
+            p.ln(24, 6, 28.5f, 4, 1, rgb(170, 230, 255));
+            p.ln(12, 4, 8, 1.5f, 1, rgb(170, 230, 255));
+            p.ln(8, 1.5f, 6.5f, 6, 1, rgb(170, 230, 255));
             break;
         case 98: amulet(p, rgb(150, 60, 220)); break;
         case 99: amulet(p, rgb(40, 200, 230)); break;
@@ -449,9 +489,13 @@ void paintItem(const Pen& p, int e) {
             p.ln(12, 10, 15, 6, 1.5f, white);
             break;
         case 102: jar(p, rgb(90, 230, 60), rgb(60, 60, 60)); p.circ(16, 20, 3, rgb(40, 120, 30)); break;
-        case 103:  // throwing knife
-            p.poly({{4, 28}, {22, 8}, {28, 4}, {24, 10}, {7, 30}}, silver);
-            p.ln(5, 29, 10, 24, 3, rgb(40, 40, 50));
+        case 103:  // throwing knife: a slim double-edged blade, a wrapped grip and a ring pommel
+            p.poly({{13, 19}, {24, 6}, {29, 3}, {26.5f, 8.5f}, {15.5f, 21.5f}}, rgb(206, 210, 224));
+            p.ln(14.5f, 20, 27, 5, 0.9f, white);
+            p.ln(10.5f, 16.5f, 18, 24, 2, rgb(150, 152, 168));
+            p.ln(6, 26, 14, 18, 3.4f, rgb(40, 40, 52));
+            for (int i = 0; i < 3; ++i) p.ln(7.0f + i * 2.4f, 23.0f - i * 2.4f, 9.0f + i * 2.4f, 25.0f - i * 2.4f, 0.9f, rgb(200, 60, 60));
+            p.ring(4.5f, 27.5f, 2.4f, 1.2f, rgb(150, 152, 168));
             break;
         case 104:  // beetroot
             p.ball(16, 19, 10, rgb(150, 20, 70));
@@ -465,7 +509,14 @@ void paintItem(const Pen& p, int e) {
             p.rect(8, 19, 16, 3, red);
             p.ell(16, 7, 8, 2.5f, rgb(70, 70, 90));
             break;
-        case 106: p.ball(16, 16, 10, rgb(240, 235, 245)); p.circ(12, 12, 2.5f, white); break;  // pearl
+        case 106:  // pearl: a lustrous pearl in an open shell
+            p.poly({{3, 20}, {29, 20}, {25, 28}, {7, 28}}, rgb(220, 170, 190));
+            for (int i = 0; i < 5; ++i) p.ln(16, 27.5f, 5.0f + i * 5.5f, 20.5f, 0.8f, rgb(180, 120, 150));
+            p.ell(16, 20, 13, 2.2f, rgb(245, 205, 220));
+            p.ball(16, 14.5f, 7.5f, rgb(236, 232, 248));
+            p.circ(13.3f, 11.8f, 2.2f, white);
+            p.arc(16, 14.5f, 6, 1, 20, 90, rgb(200, 190, 240));
+            break;
         case 107:  // candy cane
             p.arc(12, 10, 6, 3.5f, 180, 360, white);
             p.rect(14.5f, 10, 3.5f, 19, white);
@@ -531,11 +582,18 @@ void paintItem(const Pen& p, int e) {
             p.circ(25, 13, 1.2f, rgb(40, 40, 40));
             p.circ(25, 18, 1.2f, rgb(40, 40, 40));
             break;
-        case 118:  // toaster
-            p.rrect(4, 12, 24, 16, 4, silver);
-            p.rect(9, 8, 5, 6, rgb(200, 150, 80));
-            p.rect(17, 8, 5, 6, rgb(200, 150, 80));
-            p.rect(24, 17, 4, 2, black);
+        case 118:  // toaster: chrome body, two slices of toast popping up, a lever
+            p.rect(8.5f, 5, 6, 9, rgb(214, 160, 84));
+            p.rect(17.5f, 6.5f, 6, 8, rgb(214, 160, 84));
+            p.rect(8.5f, 5, 6, 1.4f, rgb(150, 96, 44));
+            p.rect(17.5f, 6.5f, 6, 1.4f, rgb(150, 96, 44));
+            p.rrect(4, 12, 24, 16, 4, rgb(196, 200, 214));
+            p.rect(6, 14, 20, 1.4f, white);
+            p.rect(6, 25, 20, 1.4f, rgb(140, 144, 160));
+            p.rect(27, 16, 3, 5, rgb(50, 50, 60));
+            p.rect(7, 29, 4, 2, rgb(60, 60, 70));
+            p.rect(21, 29, 4, 2, rgb(60, 60, 70));
+            p.circ(10, 20.5f, 1.3f, rgb(220, 60, 60));
             break;
         case 119:  // lollipop
             p.rect(15, 17, 2.5f, 14, white);
@@ -627,9 +685,16 @@ void paintItem(const Pen& p, int e) {
             p.rect(13, 11, 6, 6, rgb(60, 60, 60));
             p.circ(16, 12, 2, red);
             break;
-        case 182:  // psychedelics
-            for (int i = 0; i < 3; ++i)
-                p.rrect(5.0f + i * 8, 8.0f + (i % 2) * 8, 8, 14, 4, hsv(i * 120.0f + 280, 0.7f, 1));
+        case 182:  // psychedelics: three swirling rainbow capsules
+            for (int i = 0; i < 3; ++i) {
+                float x = 5.0f + i * 8, y = 7.0f + (i % 2) * 7;
+                Col a = hsv(i * 110.0f + 290, 0.75f, 1), bb = hsv(i * 110.0f + 350, 0.65f, 1);
+                p.rrect(x, y, 7.5f, 15, 3.7f, a);
+                p.rect(x, y + 7.5f, 7.5f, 3.8f, bb);
+                p.rrect(x, y + 9.5f, 7.5f, 5.5f, 3.7f, bb);
+                p.rect(x + 1.4f, y + 2, 1.2f, 5, alpha(white, 200));
+            }
+            p.star(27, 5, 3, 1, 4, 0, rgb(255, 250, 200));
             break;
         case 183:  // boots
             p.poly({{8, 4}, {18, 4}, {18, 20}, {28, 22}, {28, 28}, {6, 28}, {8, 20}}, rgb(120, 70, 40));
@@ -819,6 +884,7 @@ bool etcItems(Canvas& c, int index) {
     if (!isItem(index)) return false;
     Pen p(c);
     paintItem(p, index);
+    rimLight(c, 0.3f, 0.3f);
     finish(c);
     return true;
 }
