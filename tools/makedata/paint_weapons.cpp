@@ -180,12 +180,21 @@ void paintShot(const Pen& p, int e) {
             p.poly({{3, 5}, {13, 5}, {11, 13}, {5, 13}}, rgb(250, 210, 70));
             p.ln(3, 5, 13, 5, 1.2f, rgb(200, 150, 30));
             break;
-        case 175:  // guitar note
-            p.ell(5.5f, 12, 3, 2.2f, rgb(40, 40, 60), -20);
-            p.rect(7.5f, 2, 1.4f, 10, rgb(40, 40, 60));
-            p.poly({{8, 2}, {13, 4}, {13, 6.5f}, {8, 4.5f}}, rgb(40, 40, 60));
+        case 175: {  // guitar note: a bright gold quaver, so it reads on the dark floor
+            Col gd = rgb(250, 206, 60), hi = rgb(255, 246, 190);
+            p.ell(5.5f, 12, 3.2f, 2.4f, gd, -20);
+            p.rect(7.6f, 2, 1.6f, 10.5f, gd);
+            p.poly({{8.4f, 1.5f}, {13.5f, 3.5f}, {13.5f, 7}, {8.4f, 4.8f}}, gd);
+            p.dot(4.5f, 11, hi);
+            p.rect(8, 3, 0.8f, 6, hi);
             break;
-        case 178: p.rect(6.5f, 1, 3, 14, rgb(250, 220, 90)); p.rect(8.2f, 1, 1.3f, 14, rgb(220, 180, 60)); break;  // fry
+        }
+        case 178:  // a single fry, golden with a crisp tip
+            p.rect(6, 1, 4, 14, rgb(250, 214, 84));
+            p.rect(6, 1, 1.3f, 14, rgb(255, 240, 170));
+            p.rect(8.8f, 1, 1.2f, 14, rgb(214, 160, 50));
+            p.rect(6, 1, 4, 1.5f, rgb(200, 130, 40));
+            break;
         case 209:  // arrow
             p.ln(1, 8, 12, 8, 1.3f, rgb(150, 100, 50));
             p.tri(11, 5.5f, 15.5f, 8, 11, 10.5f, silver);
