@@ -531,10 +531,14 @@ void paintItem(const Pen& p, int e) {
             p.ln(14, 11, 16, 15, 1, rgb(220, 140, 30));
             p.ln(18, 11, 16, 15, 1, rgb(220, 140, 30));
             break;
-        case 109:  // mugging: a bag of loot
-            p.blob(16, 20, 11, 9, rgb(170, 140, 90));
-            p.rect(12, 7, 8, 5, rgb(150, 120, 70));
-            p.rect(11, 10, 10, 2, rgb(100, 70, 40));
+        case 109:  // mugging: a stuffed loot sack tied with a cord, coins spilling out
+            p.blob(16, 20, 11, 9, rgb(190, 156, 100));
+            p.poly({{11, 12}, {21, 12}, {23, 6}, {9, 6}}, rgb(170, 136, 84));
+            p.rect(10.5f, 11, 11, 2.2f, rgb(200, 60, 50));
+            p.ln(12, 16, 14, 26, 0.8f, rgb(150, 116, 70));
+            p.ln(20, 16, 19, 26, 0.8f, rgb(150, 116, 70));
+            for (int i = 0; i < 3; ++i) p.ball(5.5f + i * 4.2f, 28 - (i % 2) * 1.5f, 2.4f, gold);
+            p.ball(27, 27, 2.4f, gold);
             break;
         case 110:  // feather
             p.ell(17, 14, 5, 13, rgb(240, 240, 250), 35);
@@ -672,18 +676,27 @@ void paintItem(const Pen& p, int e) {
             for (int i = 0; i < 4; ++i) p.rect(9, 11.0f + i * 3.5f, 9 - (i % 2) * 3, 0.8f, alpha(pd, 120));
             break;
         }
-        case 146:  // scroll ink
-            p.rrect(7, 12, 18, 16, 3, rgb(40, 40, 70));
-            p.rect(11, 8, 10, 5, rgb(60, 60, 90));
-            p.ln(20, 18, 28, 2, 2, rgb(240, 240, 240));
-            p.tri(18, 20, 21, 17, 19, 23, black);
+        case 146:  // scroll ink: a squat glass pot of blue-black ink with a white quill in it
+            p.rrect(6, 13, 20, 15, 4, rgb(170, 200, 220));
+            p.rrect(7.5f, 16, 17, 10.5f, 3, rgb(40, 44, 96));
+            p.rect(7.5f, 16, 17, 1.4f, rgb(90, 100, 180));
+            p.rect(11, 9, 10, 4.5f, rgb(150, 170, 190));
+            p.rect(10, 8, 12, 2, rgb(200, 214, 226));
+            p.rect(8.5f, 18, 1.5f, 6, alpha(white, 170));
+            p.ln(16, 17, 26, 2, 1.2f, rgb(200, 200, 210));
+            p.ell(23, 5.5f, 2.4f, 5.5f, rgb(246, 246, 250), 34);
+            p.ln(18, 14, 27, 1, 0.7f, rgb(180, 180, 196));
             break;
         // ---- boss and late items
-        case 150:  // landmine
-            p.ell(16, 20, 13, 7, rgb(80, 90, 70));
-            p.ell(16, 18, 10, 5, rgb(100, 110, 90));
-            p.rect(13, 11, 6, 6, rgb(60, 60, 60));
-            p.circ(16, 12, 2, red);
+        case 150:  // landmine: a steel disc with a ribbed rim, a pressure cap and a red light
+            p.ell(16, 21, 13.5f, 7, rgb(98, 110, 86));
+            p.ell(16, 19, 11.5f, 5.5f, rgb(140, 152, 122));
+            for (int i = 0; i < 6; ++i) p.rect(5.5f + i * 4, 22.5f, 1.3f, 2.5f, rgb(70, 80, 62));
+            p.ell(16, 18, 5, 2.6f, rgb(170, 174, 186));
+            p.rect(13.5f, 12.5f, 5, 5.5f, rgb(120, 124, 138));
+            p.ell(16, 12.5f, 2.5f, 1.2f, rgb(200, 204, 214));
+            p.circ(16, 10, 1.8f, rgb(250, 50, 40));
+            p.dot(15.4f, 9.4f, rgb(255, 200, 190));
             break;
         case 182:  // psychedelics: three swirling rainbow capsules
             for (int i = 0; i < 3; ++i) {
@@ -720,11 +733,14 @@ void paintItem(const Pen& p, int e) {
             p.ln(16, 4, 16, 27, 1.5f, rgb(60, 60, 60));
             p.arc(13, 27, 3, 1.5f, 0, 180, rgb(60, 60, 60));
             break;
-        case 188:  // weapon case
-            p.box(4, 11, 24, 16, rgb(60, 60, 70));
-            p.rect(12, 7, 8, 5, rgb(40, 40, 50));
-            p.rect(4, 18, 24, 1.5f, rgb(30, 30, 30));
-            p.rect(14, 16, 4, 5, silver);
+        case 188:  // weapon case: a steel attache case with gold latches and a handle
+            p.rrect(11, 6, 10, 6, 2, rgb(60, 60, 72));
+            p.cutRect(13, 8, 6, 4);
+            p.box(3, 11, 26, 17, rgb(110, 116, 134));
+            p.rect(3, 18.5f, 26, 1.4f, rgb(50, 52, 62));
+            p.rect(7, 16.5f, 3.5f, 4.5f, gold);
+            p.rect(21.5f, 16.5f, 3.5f, 4.5f, gold);
+            p.rect(5, 13, 22, 1, rgb(170, 176, 196));
             break;
         case 197:  // xp update
             p.star(16, 16, 14, 7, 5, 0, rgb(250, 220, 60));
