@@ -409,16 +409,27 @@ bool stripShots(Canvas& c, int strip, int k, int n) {
             q.circ(38, 32, 3, rgb(80, 160, 230));
             break;
         }
-        case 76: {  // poison gas cloud that swells and thins
+        case 76: {  // poison gas cloud: shaded green puffs that swell, drift round and thin out
             Pen q(c, 64);
             float life = motion::once(k, n);
-            Col g = rgb(120, 210, 70, static_cast<int>(220 - 120 * life));
+            Canvas layer(c.w, c.h);
+            Pen L(layer, 64);
             Rng rng(seedOf(54, 0));
-            for (int i = 0; i < 7; ++i) {
-                float ox = rng.range(-14, 14), oy = rng.range(-10, 10);
-                q.circ(32 + ox * (0.7f + life * 0.5f), 32 + oy * (0.7f + life * 0.5f), rng.range(8, 13) * (0.6f + life * 0.6f), g);
+            for (int i = 0; i < 8; ++i) {
+                float ox = rng.range(-14, 14), oy = rng.range(-10, 10), r = rng.range(8, 12);
+                float a = 2 * kPi * (t * 0.5f + i / 8.0f), grow = 0.7f + life * 0.5f;
+                L.ball(32 + ox * grow + std::cos(a) * 2, 32 + oy * grow + std::sin(a) * 2, r * (0.6f + life * 0.55f),
+                       i % 3 == 0 ? rgb(150, 220, 80) : rgb(110, 196, 64));
             }
-            q.circ(28, 28, 5, alpha(rgb(200, 255, 150), static_cast<int>(150 - 100 * life)));
+            outline(layer, rgb(40, 90, 30));
+            // thinning: holes eat into it as it ages
+            if (life > 0.4f)
+                for (int y = 0; y < layer.h; ++y)
+                    for (int x = 0; x < layer.w; ++x)
+                        if (bayer(x, y, (life - 0.4f) * 1.2f)) layer.set(x, y, Col{});
+            fadeAll(layer, 0.9f);
+            blit(c, layer, 0, 0);
+            q.circ(26, 27, 2.2f, alpha(rgb(230, 255, 190), static_cast<int>(200 - 150 * life)));
             break;
         }
         default: return false;
