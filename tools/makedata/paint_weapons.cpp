@@ -76,12 +76,16 @@ void paintWeapon(const Pen& p, int e) {
             p.ball(16, 11, 7, rgb(160, 240, 200));
             for (int i = 0; i < 4; ++i) p.dot(13.0f + i * 2, 9.0f + (i % 2) * 3, rgb(60, 40, 30));
             break;
-        case 164:  // lighter
-            p.rrect(10, 12, 12, 17, 2, rgb(200, 50, 50));
-            p.rect(11, 8, 10, 5, silver);
-            p.circ(19, 9, 2, rgb(120, 120, 120));
-            p.ell(14, 5, 2.5f, 4, orange);
-            p.ell(14, 6, 1.2f, 2, yellow);
+        case 164:  // lighter: a red lighter, its steel hood with vent holes, a lively flame
+            p.rrect(10, 13, 12, 16, 2, rgb(210, 50, 50));
+            p.rect(11.5f, 14.5f, 2, 12.5f, rgb(250, 120, 110));
+            p.rect(10, 11, 12, 3, rgb(170, 172, 186));
+            p.rect(11, 6.5f, 8, 5, rgb(200, 204, 216));
+            for (int i = 0; i < 3; ++i) p.circ(13 + i * 2.2f, 9, 0.7f, rgb(90, 92, 104));
+            p.circ(20.5f, 10, 2.2f, rgb(120, 120, 134));
+            p.ell(15, 3.5f, 3, 4.5f, orange);
+            p.ell(15, 4.5f, 1.6f, 2.6f, yellow);
+            p.dot(15, 5.5f, white);
             break;
         case 165:  // magnifying glass: a brass rim, pale lens, wooden handle
             p.ln(19, 19, 29, 29, 4.4f, rgb(130, 76, 40));
