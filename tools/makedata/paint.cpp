@@ -496,4 +496,16 @@ void puffs(Canvas& c, float t, std::uint64_t seed, int count, float cx, float cy
 }
 }  // namespace motion
 
+void rimLight(Canvas& c, float lit, float shade) {
+    Canvas src = c;
+    auto solid = [&](int x, int y) { return src.get(x, y).a > 100; };
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x) {
+            Col p = src.get(x, y);
+            if (p.a <= 100) continue;
+            if (!solid(x + 1, y + 1) || !solid(x + 1, y) || !solid(x, y + 1)) c.set(x, y, darker(p, shade));
+            else if (!solid(x - 1, y - 1) || !solid(x - 1, y) || !solid(x, y - 1)) c.set(x, y, lighter(p, lit));
+        }
+}
+
 }  // namespace makedata

@@ -189,4 +189,8 @@ bool makeDirs(const std::string& path);
 // file even when several builds run the generator at once.
 bool savePng(const std::string& path, const Canvas& c);
 
+// Own-colour rim light for sprites of many colours: opaque pixels on an upper-left edge of the
+// silhouette are lightened, those on a lower-right edge darkened, each keeping its own hue.
+void rimLight(Canvas& c, float lit = 0.3f, float shade = 0.3f);
+
 }  // namespace makedata

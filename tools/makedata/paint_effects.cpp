@@ -442,40 +442,100 @@ bool stripEffects(Canvas& c, int strip, int k, int n) {
             fillCircle(c, cx, cy, 12 * s * (1 - t * 0.7f), rgb(230, 250, 255, 200));
             break;
         }
-        case 98: flames(c, k, n, 13, rgb(250, 100, 160), rgb(255, 220, 240)); break;  // flamingo flame (pink)
+        case 98: {  // flamingo flame: pink tongues licking up from a glowing bed, each its own flicker
+            Canvas layer(c.w, c.h);
+            float u = c.w / 32.0f;
+            fillEllipse(layer, 16 * u, 27 * u, 13 * u, 3.5f * u, rgb(200, 40, 120));
+            for (int i = 0; i < 4; ++i) {
+                float x = (6.5f + i * 6.3f) * u, fl = std::sin(2 * kPi * (ph + i * 0.37f));
+                float h = (13 + 6 * ((i * 7) % 3) / 2.0f + 4 * fl) * u;
+                tongue(layer, x, 27 * u, 3.6f * u, h, fl * 2.5f * u, rgb(236, 60, 150), rgb(255, 130, 200), rgb(255, 236, 248));
+            }
+            for (int i = 0; i < 3; ++i) {  // embers rising
+                float y = std::fmod(26 - ph * 26 + i * 9, 26.0f) * u;
+                fillCircle(layer, (9 + i * 7 + std::sin(ph * 6 + i) * 1.5f) * u, y, 0.9f * u, rgb(255, 200, 235));
+            }
+            outline(layer, rgb(110, 20, 70));
+            blit(c, layer, 0, 0);
+            break;
+        }
         case 96: sparkles(c, ph, seedOf(74, 0), 14, rgb(255, 240, 120)); sparkles(c, ph + 0.5f, seedOf(74, 1), 6, white); break;  // cloak sparks
-        case 90: {  // tornado: a funnel of turning bands
-            Pen q(c, 32);
-            for (int i = 0; i < 8; ++i) {
-                float y = 29 - i * 3.3f, w = 2.5f + i * 1.6f, sh = std::sin(2 * kPi * ph + i * 0.8f) * 2;
-                q.ell(16 + sh, y, w, 1.8f, i % 2 ? rgb(225, 230, 240) : rgb(170, 180, 200));
-                q.ell(16 + sh + std::cos(2 * kPi * ph + i) * w * 0.6f, y, 1.2f, 1.2f, rgb(120, 110, 100));
+        case 90: {  // tornado: a funnel of turning bands, streaks whirling across it, dust at its foot
+            // drawn faint (alpha 0.2-0.4) by the game, so its light and dark parts are strong
+            Canvas layer(c.w, c.h);
+            Pen q(layer, 32);
+            for (int i = 0; i < 9; ++i) {
+                float y = 28 - i * 3.1f, w = 2.2f + i * 1.55f, sh = std::sin(2 * kPi * ph + i * 0.7f) * (1 + i * 0.2f);
+                q.ell(16 + sh, y, w, 2.1f, i % 2 ? rgb(236, 240, 248) : rgb(196, 204, 222));
             }
+            for (int i = 0; i < 9; ++i) {  // whirl streaks: dark arcs sliding round the bands
+                float y = 28 - i * 3.1f, w = 2.2f + i * 1.55f, sh = std::sin(2 * kPi * ph + i * 0.7f) * (1 + i * 0.2f);
+                float a = 2 * kPi * (ph * 2 + i * 0.23f);
+                float x = 16 + sh + std::cos(a) * w * 0.7f;
+                if (std::sin(a) > -0.2f) q.ln(x - 1.6f, y + 0.6f, x + 1.6f, y - 0.6f, 0.9f, rgb(110, 116, 136));
+            }
+            for (int i = 0; i < 4; ++i) {  // debris orbiting
+                float a = 2 * kPi * (ph + i / 4.0f), y = 6 + i * 5.5f, w = 9 - i * 1.2f;
+                q.rect(16 + std::cos(a) * w, y + std::sin(a) * 1.5f, 1.4f, 1.4f, rgb(120, 90, 60));
+            }
+            q.ell(16 + std::sin(2 * kPi * ph) * 1.5f, 30, 9, 1.6f, rgb(200, 190, 170));  // dust kicked up at its foot
+            for (int i = 0; i < 3; ++i)
+                q.rect(9 + i * 6 + std::sin(2 * kPi * ph + i) * 2, 29.2f, 2, 1, rgb(140, 120, 96));
+            outline(layer, rgb(90, 96, 116));
+            blit(c, layer, 0, 0);
             break;
         }
-        case 91: {  // tesla: crackling arcs
+        case 91: {  // tesla: a crackling fence round the field and bolts from its middle to it
+            // drawn very faint (alpha 0.1-0.3) over a wide field: bright strokes
             Rng rng(seedOf(75, k));
-            for (int b = 0; b < 3; ++b) {
-                float x = cx, y = cy;
-                float a = rng.range(0, 2 * kPi);
-                for (int i = 0; i < 5; ++i) {
-                    float nx = x + std::cos(a) * 6 * s + rng.range(-4, 4) * s, ny = y + std::sin(a) * 6 * s + rng.range(-4, 4) * s;
-                    line(c, x, y, nx, ny, std::max(1.0f, 1.5f * s), rgb(170, 230, 255));
-                    line(c, x, y, nx, ny, 1, white);
-                    x = nx;
-                    y = ny;
+            float R = 27 * s;
+            auto bolt = [&](float x0, float y0, float x1, float y1, int segs, float jag) {
+                float px = x0, py = y0;
+                for (int i = 1; i <= segs; ++i) {
+                    float f = static_cast<float>(i) / segs;
+                    float nx = x0 + (x1 - x0) * f + (i < segs ? rng.range(-jag, jag) : 0);
+                    float ny = y0 + (y1 - y0) * f + (i < segs ? rng.range(-jag, jag) : 0);
+                    // drawn hugely enlarged: crisp strokes, no soft glow (it turns to murk)
+                    line(c, px, py, nx, ny, std::max(1.0f, 2.0f * s), rgb(150, 215, 255));
+                    line(c, px, py, nx, ny, std::max(1.0f, 1.0f * s), white);
+                    px = nx;
+                    py = ny;
                 }
+            };
+            for (int i = 0; i < 12; ++i) {  // the fence: jagged arcs between points on the ring
+                float a0 = (i + rng.range(0, 0.3f)) * 2 * kPi / 12, a1 = (i + 1) * 2 * kPi / 12;
+                bolt(cx + std::cos(a0) * R, cy + std::sin(a0) * R, cx + std::cos(a1) * R, cy + std::sin(a1) * R, 3, 2.5f * s);
             }
-            ring(c, cx, cy, 26 * s, std::max(1.0f, 2 * s), rgb(120, 190, 255, 200));
-            fillCircle(c, cx, cy, 3 * s, white);
+            int bolts = 3 + k % 2;
+            for (int i = 0; i < bolts; ++i) {
+                float a = rng.range(0, 2 * kPi);
+                bolt(cx, cy, cx + std::cos(a) * R, cy + std::sin(a) * R, 6, 4 * s);
+            }
+            fillCircle(c, cx, cy, 4 * s, rgb(150, 215, 255));
+            fillCircle(c, cx, cy, 2.5f * s, white);
+            for (int i = 0; i < 4; ++i) {  // sparks where bolts meet the fence
+                float a = rng.range(0, 2 * kPi);
+                glint(c, cx + std::cos(a) * R, cy + std::sin(a) * R, 3 * s, rgb(200, 240, 255));
+            }
             break;
         }
-        case 92: {  // purple rain
+        case 92: {  // purple rain: fat drops falling, each bursting into a splash at the bottom
             Rng rng(seedOf(76, 0));
-            for (int i = 0; i < 14; ++i) {
-                float x = rng.range(2, 62), y = std::fmod(rng.range(0, 64) + ph * 64, 64.0f);
-                p.ln(x, y, x - 2, y + 9, 2.2f, rgb(170, 90, 230, 230));
-                p.circ(x - 2, y + 9, 1.4f, rgb(210, 150, 255, 230));
+            for (int i = 0; i < 7; ++i) {
+                float x = rng.range(6, 58), off = rng.unit(), ground = rng.range(50, 60);
+                float f = std::fmod(ph + off, 1.0f), y = -8 + f * (ground + 14);
+                Col dc = rgb(176, 96, 240), dl = rgb(226, 180, 255);
+                if (y < ground - 4) {
+                    p.ln(x + 1.5f, y - 9, x, y - 2, 1.2f, alpha(dl, 150));          // streak behind
+                    p.circ(x, y, 2.6f, dc);
+                    p.tri(x - 2.4f, y - 0.6f, x + 2.4f, y - 0.6f, x + 0.4f, y - 7, dc);
+                    p.circ(x - 0.8f, y - 0.6f, 0.9f, dl);
+                } else {  // the splash: a ring opening out and two droplets thrown up
+                    float g = (y - (ground - 4)) / 18;
+                    p.ring(x, ground, 2.5f + 6 * g, 1.4f, alpha(dc, static_cast<int>(230 - 150 * g)));
+                    p.circ(x - 3 - 4 * g, ground - 4 * g * (1 - g) * 4, 1.2f, dl);
+                    p.circ(x + 3 + 4 * g, ground - 4 * g * (1 - g) * 4, 1.2f, dl);
+                }
             }
             break;
         }
@@ -485,11 +545,24 @@ bool stripEffects(Canvas& c, int strip, int k, int n) {
             q.ell(16, 15, 7, 2.5f, kG, motion::spin(k, n));
             break;
         }
-        case 94: {  // belt: a whip crack arc
+        case 94: {  // belt: a leather belt lashing round in a circle, a smear behind it, a crack at the end
             float a0 = -60 + 300 * t;
-            p.arc(32, 32, 27, 5, a0, a0 + 110, rgb(150, 90, 40));
-            p.arc(32, 32, 25, 2, a0 + 70, a0 + 110, rgb(255, 240, 200));
-            p.circ(32 + std::cos((a0 + 110) * kPi / 180) * 25, 32 + std::sin((a0 + 110) * kPi / 180) * 25, 3, rgb(110, 60, 30));
+            for (int i = 5; i >= 1; --i) {  // the smear: fainter arcs behind the lash
+                float back = i * 16.0f;
+                p.arc(32, 32, 26, 4, a0 - back, a0 - back + 30, rgb(200, 150, 100, 150 - i * 24));
+            }
+            p.arc(32, 32, 26, 6, a0, a0 + 100, rgb(120, 70, 34));
+            p.arc(32, 32, 27, 2, a0, a0 + 100, rgb(176, 116, 62));
+            p.arc(32, 32, 25.5f, 0.9f, a0 + 6, a0 + 94, rgb(236, 200, 150));   // stitching
+            float ha = (a0 + 100) * kPi / 180, ba = (a0 + 4) * kPi / 180;
+            p.box(32 + std::cos(ba) * 26 - 4, 32 + std::sin(ba) * 26 - 4, 8, 8, rgb(240, 196, 60));   // buckle
+            p.rect(32 + std::cos(ba) * 26 - 1.5f, 32 + std::sin(ba) * 26 - 1.5f, 3, 3, rgb(90, 54, 26));
+            float tx = 32 + std::cos(ha) * 26, ty = 32 + std::sin(ha) * 26;
+            p.circ(tx, ty, 3.4f, rgb(100, 56, 26));
+            if (k >= n - 2) {  // the crack
+                p.star(tx, ty, 9, 3, 6, k * 20.0f, rgb(255, 240, 190));
+                p.star(tx, ty, 5, 2, 6, k * 20.0f + 30, white);
+            }
             break;
         }
         case 107: {  // stun stars circling
@@ -541,14 +614,22 @@ bool stripEffects(Canvas& c, int strip, int k, int n) {
             sparkles(c, t, seedOf(79, 0), 10, rgb(255, 250, 200));
             break;
         }
-        case 200: {  // upgrade: rising arrows
+        case 200: {  // upgrade: bold arrows rising out of a pulsing ring, glitter between them
+            float pulse = std::fabs(std::sin(2 * kPi * ph * 2));
+            p.ell(32, 54, 20 + 6 * pulse, 6 + 2 * pulse, rgb(120, 240, 120, 90));
+            p.ell(32, 54, 14 + 4 * pulse, 4 + 1.5f * pulse, rgb(200, 255, 200, 120));
+            Canvas layer(c.w, c.h);
+            Pen q(layer, 64);
             for (int i = 0; i < 3; ++i) {
-                float y = std::fmod(60 - 64 * t + i * 20, 64.0f);
-                float x = 16.0f + i * 16;
-                p.tri(x - 6, y + 2, x + 6, y + 2, x, y - 6, rgb(120, 240, 120, 230));
-                p.rect(x - 2.5f, y + 2, 5, 7, rgb(120, 240, 120, 230));
+                float y = std::fmod(60 - 64 * ph * 3 + i * 21 + 64 * 4, 64.0f), x = 16.0f + i * 16;
+                float sz = 0.7f + 0.3f * (y / 64);
+                q.tri(x - 7 * sz, y + 2, x + 7 * sz, y + 2, x, y - 7 * sz, rgb(110, 230, 110));
+                q.rect(x - 2.8f * sz, y + 1.5f, 5.6f * sz, 8 * sz, rgb(110, 230, 110));
+                q.tri(x - 3.5f * sz, y, x, y - 5 * sz, x, y, rgb(210, 255, 200));
             }
-            sparkles(c, t, seedOf(80, 0), 6, white);
+            outline(layer, rgb(20, 90, 40));
+            blit(c, layer, 0, 0);
+            sparkles(c, t * 3, seedOf(80, 0), 7, rgb(255, 250, 200));
             break;
         }
         default: return false;

@@ -37,23 +37,63 @@ void jar(const Pen& p, Col content, Col lid = stone) {
     p.rect(10, 12, 2, 12, alpha(white, 150));
 }
 
-void scroll(const Pen& p, Col seal, int rune) {
-    p.rect(6, 7, 20, 18, paper);
-    p.rect(6, 7, 20, 2, darker(paper, 0.15f));
-    p.ell(6, 16, 3, 10, lighter(paper, 0.2f));
-    p.ell(26, 16, 3, 10, darker(paper, 0.2f));
-    for (int i = 0; i < 3; ++i) p.rect(10, 11 + i * 3.5f, 12 - (i == 2) * 4, 1.2f, darker(paper, 0.5f));
-    // ribbon and wax seal
-    p.rect(15, 7, 2.5f, 18, seal);
-    p.circ(16.2f, 22, 4, darker(seal, 0.2f));
-    p.circ(16.2f, 22, 2.8f, seal);
-    Col r = lighter(seal, 0.7f);
-    switch (rune % 4) {
-        case 0: p.circ(16.2f, 22, 1.2f, r); break;
-        case 1: p.ln(14.5f, 22, 18, 22, 1, r); p.ln(16.2f, 20.3f, 16.2f, 23.7f, 1, r); break;
-        case 2: p.tri(16.2f, 20, 14.4f, 23.4f, 18, 23.4f, r); break;
-        default: p.rect(15, 21, 2.4f, 2.4f, r); break;
+// A scroll unrolled between two wooden rods, its spell's sign painted on it in the seal's colour.
+enum class Sign { cloud, frog, ghost, eye, house, back, dagger, fist };
+
+void scrollSign(const Pen& p, Sign sg, Col col) {
+    Col dk = darker(col, 0.55f);
+    switch (sg) {
+        case Sign::cloud:  // poison gas: a skull in a cloud
+            p.circ(12, 15, 4, col); p.circ(16.5f, 13, 4.6f, col); p.circ(20.5f, 15.5f, 3.6f, col); p.rect(11, 15, 11, 4, col);
+            p.circ(14.8f, 15, 1.2f, dk); p.circ(18, 15, 1.2f, dk); p.rect(15.3f, 17.5f, 2.2f, 1.2f, dk);
+            break;
+        case Sign::frog:
+            p.ell(16, 17, 7, 4.5f, col); p.circ(12.5f, 12.5f, 2.6f, col); p.circ(19.5f, 12.5f, 2.6f, col);
+            p.circ(12.5f, 12.3f, 1.1f, dk); p.circ(19.5f, 12.3f, 1.1f, dk); p.arc(16, 16.5f, 3.5f, 0.9f, 20, 160, dk);
+            break;
+        case Sign::ghost:
+            p.circ(16, 13.5f, 5, col); p.rect(11, 13.5f, 10, 6, col);
+            for (int i = 0; i < 3; ++i) p.tri(11 + i * 3.33f, 19.4f, 14.3f + i * 3.33f, 19.4f, 12.7f + i * 3.33f, 21.8f, col);
+            p.circ(14, 13.5f, 1.2f, dk); p.circ(18, 13.5f, 1.2f, dk);
+            break;
+        case Sign::eye:
+            p.ell(16, 15.5f, 7, 3.8f, col); p.circ(16, 15.5f, 2.6f, dk); p.circ(15.2f, 14.7f, 0.8f, white);
+            for (int i = -1; i <= 1; ++i) p.ln(16 + i * 4.0f, 10.8f, 16 + i * 5.0f, 9, 0.9f, col);
+            break;
+        case Sign::house:
+            p.tri(9, 14.5f, 23, 14.5f, 16, 8.5f, col); p.rect(11, 14, 10, 7, col); p.rect(14.8f, 16.5f, 2.6f, 4.5f, dk);
+            break;
+        case Sign::back:  // beginning: a curled arrow back to the start
+            p.arc(16, 15.5f, 5, 1.8f, -120, 160, col); p.tri(8, 14, 14, 14, 11, 19.5f, col);
+            break;
+        case Sign::dagger:
+            p.poly({{16, 8}, {18, 11}, {17.2f, 18}, {14.8f, 18}, {14, 11}}, col); p.rect(12, 18, 8, 1.6f, dk);
+            p.rect(15.1f, 19.5f, 1.9f, 3, dk);
+            break;
+        case Sign::fist:  // power: a lightning bolt
+            p.poly({{18, 8}, {12, 16}, {15.5f, 16}, {13.5f, 22.5f}, {20.5f, 13.5f}, {16.8f, 13.5f}}, col);
+            break;
     }
+}
+
+void scroll(const Pen& p, Col seal, Sign sg) {
+    Col pap = paper, pd = darker(paper, 0.18f), wood = rgb(150, 96, 52);
+    p.rect(7, 6, 18, 19, pap);
+    p.rect(21.5f, 6, 3.5f, 19, pd);                                 // shade on the right
+    for (int y = 0; y < 3; ++y) p.rect(7, 9.0f + y * 6, 1.2f, 2, pd);  // a worn left edge
+    // the rods, top and bottom, with knobs
+    for (int r = 0; r < 2; ++r) {
+        float y = r == 0 ? 4 : 24;
+        p.rrect(5, y, 22, 4, 2, pap);
+        p.rect(5, y + 2.5f, 22, 1.5f, pd);
+        p.circ(4.2f, y + 2, 1.8f, wood);
+        p.circ(27.8f, y + 2, 1.8f, wood);
+    }
+    scrollSign(p, sg, seal);
+    // a wax seal hanging from the lower rod
+    p.rect(22, 26, 1.6f, 3.5f, seal);
+    p.circ(22.8f, 29.3f, 2.3f, darker(seal, 0.25f));
+    p.circ(22.4f, 28.9f, 1.2f, lighter(seal, 0.4f));
 }
 
 void nugget(const Pen& p, Col base, int seed) {
@@ -112,14 +152,14 @@ void paintItem(const Pen& p, int e) {
     Canvas& c = p.c;
     switch (e) {
         // ---- scrolls
-        case 9: scroll(p, rgb(90, 190, 60), 0); break;     // poison gas
-        case 10: scroll(p, rgb(60, 150, 40), 1); break;    // frogs
-        case 11: scroll(p, rgb(150, 200, 255), 2); break;  // intangibility
-        case 12: scroll(p, rgb(250, 210, 60), 3); break;   // detection
-        case 13: scroll(p, rgb(150, 90, 50), 2); break;    // home
-        case 14: scroll(p, rgb(230, 230, 240), 0); break;  // beginning
-        case 15: scroll(p, rgb(210, 40, 50), 1); break;    // inflict
-        case 16: scroll(p, rgb(250, 140, 30), 3); break;   // power
+        case 9: scroll(p, rgb(80, 170, 50), Sign::cloud); break;     // poison gas
+        case 10: scroll(p, rgb(40, 140, 70), Sign::frog); break;    // frogs
+        case 11: scroll(p, rgb(90, 150, 230), Sign::ghost); break;  // intangibility
+        case 12: scroll(p, rgb(210, 150, 20), Sign::eye); break;   // detection
+        case 13: scroll(p, rgb(140, 80, 40), Sign::house); break;    // home
+        case 14: scroll(p, rgb(120, 90, 170), Sign::back); break;  // beginning
+        case 15: scroll(p, rgb(200, 36, 46), Sign::dagger); break;    // inflict
+        case 16: scroll(p, rgb(236, 120, 20), Sign::fist); break;   // power
         // ---- gear
         case 17:  // long range scope
             p.poly({{4, 20}, {24, 8}, {27, 12}, {7, 24}}, rgb(70, 70, 90));
@@ -195,14 +235,18 @@ void paintItem(const Pen& p, int e) {
             p.circ(19.5f, 15, 2.8f, black);
             p.circ(18, 13.5f, 1.2f, white);
             break;
-        case 28:  // bear trap
-            p.ring(16, 20, 11, 2.5f, rgb(110, 110, 120));
-            for (int i = 0; i < 7; ++i) {
-                float x = 7 + i * 3;
-                p.tri(x, 13, x + 1.5f, 8, x + 3, 13, silver);
-                p.tri(x, 27, x + 1.5f, 31, x + 3, 27, silver);
+        case 28:  // bear trap: a steel ring of jaws, teeth pointing in, a trigger plate in the middle
+            p.ell(16, 18, 13.5f, 9.5f, rgb(176, 178, 192));
+            p.ell(16, 18, 11, 7.2f, rgb(54, 50, 60));
+            for (int i = 0; i < 5; ++i) {
+                float x = 7.4f + i * 3.8f;
+                p.tri(x, 11.2f, x + 3.2f, 11.2f, x + 1.6f, 15.4f, rgb(226, 228, 236));
+                p.tri(x, 24.8f, x + 3.2f, 24.8f, x + 1.6f, 20.6f, rgb(200, 202, 214));
             }
-            p.circ(16, 20, 3, rgb(140, 100, 60));
+            p.ell(16, 18, 4.2f, 2.4f, rgb(180, 130, 66));
+            p.ell(15.2f, 17.4f, 1.8f, 0.9f, rgb(230, 190, 120));
+            p.rect(1.5f, 16.8f, 3, 2.4f, rgb(120, 122, 136));
+            p.rect(27.5f, 16.8f, 3, 2.4f, rgb(120, 122, 136));
             break;
         // ---- ores and scrap
         case 50: nugget(p, gold, 0); break;
@@ -210,11 +254,15 @@ void paintItem(const Pen& p, int e) {
         case 52: nugget(p, rgb(205, 127, 50), 2); break;
         case 53: nugget(p, rgb(105, 110, 130), 3); break;
         case 54: nugget(p, rgb(225, 235, 245), 4); break;
-        case 55:  // scrap: a cog and a bolt
-            p.star(13, 15, 10, 7.5f, 8, 10, rgb(150, 150, 160));
-            p.cutCirc(13, 15, 3);
-            p.rect(18, 20, 10, 4, rgb(120, 120, 130));
-            p.rect(26, 18, 3, 8, rgb(140, 140, 150));
+        case 55:  // scrap: a cog, a bent plate and a bolt
+            p.poly({{3, 22}, {14, 17}, {20, 24}, {9, 29}}, rgb(150, 110, 80));
+            p.ln(6, 23, 15, 19.5f, 0.8f, rgb(110, 76, 50));
+            p.star(13, 12.5f, 9.5f, 7, 8, 10, rgb(176, 178, 190));
+            p.circ(13, 12.5f, 5, rgb(140, 142, 156));
+            p.cutCirc(13, 12.5f, 2.4f);
+            p.rect(19, 20, 9, 3.5f, rgb(120, 122, 134));
+            p.rrect(26, 18, 4, 7.5f, 1, rgb(150, 152, 166));
+            for (int i = 0; i < 3; ++i) p.rect(20.5f + i * 2.4f, 20, 0.8f, 3.5f, rgb(90, 92, 104));
             break;
         // ---- 56 .. 78
         case 56:  // watch
@@ -224,13 +272,26 @@ void paintItem(const Pen& p, int e) {
             p.ln(16, 16, 16, 11, 1.2f, black);
             p.ln(16, 16, 19.5f, 16, 1.2f, black);
             break;
-        case 57:  // shrimp
-            p.arc(16, 14, 10, 6, 20, 250, rgb(250, 130, 100));
-            for (int i = 0; i < 4; ++i) p.arc(16, 14, 10, 1, 40.0f + i * 50, 44.0f + i * 50, rgb(200, 80, 60));
-            p.tri(4, 18, 9, 22, 5, 27, rgb(240, 110, 90));
-            p.circ(24, 20, 1.5f, black);
-            p.ln(25, 22, 30, 28, 1, rgb(200, 80, 60));
+        case 57: {  // shrimp: a pink C-curled body of shrinking segments, head up right, fan tail
+            Col body = rgb(250, 146, 116), seg = rgb(200, 80, 64);
+            for (int i = 0; i < 8; ++i) {
+                float a = (-60 + i * 33) * motion::kPi / 180, r = 5.6f - i * 0.42f;
+                p.circ(15 + std::cos(a) * 8, 16 + std::sin(a) * 8, r, body);
+            }
+            for (int i = 1; i < 7; ++i) {
+                float a = (-60 + i * 33 + 16) * motion::kPi / 180;
+                p.ln(15 + std::cos(a) * 4.2f, 16 + std::sin(a) * 4.2f, 15 + std::cos(a) * 12.2f, 16 + std::sin(a) * 12.2f, 0.8f, seg);
+            }
+            float ta = 176 * motion::kPi / 180;
+            float tx = 15 + std::cos(ta) * 8, ty = 16 + std::sin(ta) * 8;
+            p.tri(tx, ty, tx - 5, ty - 6, tx + 1, ty - 6.5f, rgb(240, 116, 92));
+            p.tri(tx, ty, tx - 6.5f, ty - 1.5f, tx - 4.5f, ty - 6, rgb(250, 134, 104));
+            p.circ(21.2f, 7.4f, 1.2f, black);
+            p.ln(23, 6, 30, 1.5f, 0.8f, seg);
+            p.ln(23.5f, 8, 31, 6, 0.8f, seg);
+            for (int i = 0; i < 3; ++i) p.ln(16.5f + i * 2.5f, 20.5f - i * 1.5f, 14.5f + i * 2.5f, 17.5f - i * 1.5f, 0.8f, seg);
             break;
+        }
         case 58: bottle(p, rgb(210, 220, 60), 0.7f); break;  // flask of slug pee
         case 59:  // pistol
             p.rect(6, 10, 21, 6, rgb(70, 70, 80));
@@ -288,10 +349,15 @@ void paintItem(const Pen& p, int e) {
             p.circ(16, 3.5f, 1.8f, red);
             break;
         case 66: case 92: {  // basketball (92: basketball sneakers)
-            if (e == 92) {
-                p.poly({{4, 24}, {8, 12}, {16, 12}, {20, 18}, {28, 20}, {28, 27}, {4, 27}}, rgb(240, 120, 30));
-                p.rect(4, 25, 24, 3, rgb(40, 40, 40));
-                p.circ(13, 18, 3, rgb(40, 40, 40));
+            if (e == 92) {  // a high-top in orange, black laces and sole, a ball badge
+                p.poly({{5, 25}, {7, 6}, {16, 6}, {17, 16}, {27, 19}, {28, 27}, {5, 27}}, rgb(240, 120, 30));
+                p.rect(4.5f, 25, 24, 4, rgb(36, 36, 40));
+                p.rect(5, 25, 24, 1, rgb(240, 240, 240));
+                p.rect(7, 6, 9, 2, rgb(250, 250, 250));
+                for (int i = 0; i < 4; ++i) p.ln(10, 10.0f + i * 3.2f, 15.5f, 9.0f + i * 3.2f, 1.1f, rgb(30, 30, 34));
+                p.circ(21, 21.5f, 3, rgb(220, 100, 20));
+                p.ln(18, 21.5f, 24, 21.5f, 0.7f, rgb(40, 20, 10));
+                p.ln(21, 18.5f, 21, 24.5f, 0.7f, rgb(40, 20, 10));
                 break;
             }
             p.ball(16, 16, 12, rgb(235, 120, 30));
@@ -340,11 +406,15 @@ void paintItem(const Pen& p, int e) {
             p.rect(9, 9, 14, 5, rgb(250, 220, 80));
             p.rect(9, 14, 14, 6, rgb(120, 210, 250));
             break;
-        case 74:  // toilet paper
-            p.rect(7, 9, 16, 18, rgb(245, 245, 250));
-            p.ell(23, 18, 4, 9, rgb(220, 220, 230));
-            p.ell(23, 18, 1.5f, 3, rgb(150, 140, 130));
-            p.poly({{7, 27}, {7, 31}, {15, 31}, {15, 27}}, rgb(235, 235, 240));
+        case 74:  // toilet paper: a roll seen from the side, its sheet hanging down, perforated
+            p.rect(7, 8, 15, 17, rgb(246, 246, 250));
+            p.rect(7, 8, 15, 2, rgb(255, 255, 255));
+            p.ell(7, 16.5f, 3, 8.5f, rgb(230, 230, 238));
+            p.ell(22, 16.5f, 4, 8.5f, rgb(236, 236, 242));
+            p.ell(22, 16.5f, 1.8f, 3.6f, rgb(160, 130, 100));
+            p.poly({{9, 24}, {20, 24}, {20, 31}, {9, 31}}, rgb(240, 240, 246));
+            for (int i = 0; i < 4; ++i) p.dot(10.5f + i * 2.6f, 27.5f, rgb(180, 180, 196));
+            p.rect(9, 24, 11, 1, rgb(200, 200, 214));
             break;
         case 75:  // garlic
             p.blob(16, 19, 11, 10, rgb(245, 240, 225));
@@ -373,10 +443,15 @@ void paintItem(const Pen& p, int e) {
                 p.circ(dx[i], dy[i], 2, rgb(200, 20, 40));
             }
             break;
-        case 91:  // dumbbell
-            p.rect(8, 14.5f, 16, 3, silver);
-            p.rrect(3, 8, 6, 16, 1.5f, rgb(50, 50, 60));
-            p.rrect(23, 8, 6, 16, 1.5f, rgb(50, 50, 60));
+        case 91:  // dumbbell, lying across: a steel bar between two pairs of black plates
+            p.rect(6, 14.5f, 20, 3.2f, rgb(200, 204, 216));
+            p.rect(6, 14.5f, 20, 1, white);
+            for (int sd = 0; sd < 2; ++sd) {
+                float x = sd == 0 ? 3 : 22.5f;
+                p.rrect(x, 6.5f, 3.5f, 19, 1.2f, rgb(52, 52, 64));
+                p.rrect(x + (sd == 0 ? 3.2f : -2.6f), 9, 3, 14, 1, rgb(70, 70, 84));
+                p.rect(x + 0.8f, 7.5f, 0.9f, 17, rgb(110, 110, 128));
+            }
             break;
         // ---- rings 93 .. 95
         case 93: ring(p, rgb(90, 150, 60), rgb(120, 230, 90), 0); break;
@@ -387,13 +462,18 @@ void paintItem(const Pen& p, int e) {
             p.blob(16, 17, 9, 12, rgb(230, 215, 190));
             for (int i = 0; i < 7; ++i) p.circ(10.0f + (i * 37 % 13), 9.0f + (i * 23 % 16), 1.3f, rgb(90, 60, 40));
             break;
-        case 97:  // tesla coil
-            p.rect(11, 24, 10, 6, rgb(60, 60, 70));
-            p.rect(13.5f, 10, 5, 15, rgb(200, 120, 60));
-            for (int i = 0; i < 5; ++i) p.rect(13, 11 + i * 3, 6, 1, rgb(150, 80, 30));
-            p.ball(16, 8, 5, silver);
-            p.ln(20, 6, 26, 3, 1, rgb(160, 220, 255));
-            p.ln(26, 3, 25, 9, 1, rgb(160, 220, 255));
+        case 97:  // tesla coil: a copper-wound column on a base, a ball on top throwing sparks
+            p.rrect(8, 25, 16, 5, 1.5f, rgb(70, 70, 84));
+            p.rect(10, 23.5f, 12, 2, rgb(100, 100, 116));
+            p.rect(12.5f, 10, 7, 14, rgb(210, 130, 60));
+            for (int i = 0; i < 6; ++i) p.rect(12.5f, 10.6f + i * 2.2f, 7, 0.9f, rgb(150, 80, 30));
+            p.ell(16, 9, 7, 2.4f, rgb(170, 172, 186));
+            p.ball(16, 6, 4, rgb(200, 204, 220));
+            p.ln(20, 5, 24, 2, 1, rgb(170, 230, 255));
+            p.ln(24, 2, 24, 6, 1, rgb(170, 230, 255));
+            p.ln(24, 6, 28.5f, 4, 1, rgb(170, 230, 255));
+            p.ln(12, 4, 8, 1.5f, 1, rgb(170, 230, 255));
+            p.ln(8, 1.5f, 6.5f, 6, 1, rgb(170, 230, 255));
             break;
         case 98: amulet(p, rgb(150, 60, 220)); break;
         case 99: amulet(p, rgb(40, 200, 230)); break;
@@ -409,9 +489,13 @@ void paintItem(const Pen& p, int e) {
             p.ln(12, 10, 15, 6, 1.5f, white);
             break;
         case 102: jar(p, rgb(90, 230, 60), rgb(60, 60, 60)); p.circ(16, 20, 3, rgb(40, 120, 30)); break;
-        case 103:  // throwing knife
-            p.poly({{4, 28}, {22, 8}, {28, 4}, {24, 10}, {7, 30}}, silver);
-            p.ln(5, 29, 10, 24, 3, rgb(40, 40, 50));
+        case 103:  // throwing knife: a slim double-edged blade, a wrapped grip and a ring pommel
+            p.poly({{13, 19}, {24, 6}, {29, 3}, {26.5f, 8.5f}, {15.5f, 21.5f}}, rgb(206, 210, 224));
+            p.ln(14.5f, 20, 27, 5, 0.9f, white);
+            p.ln(10.5f, 16.5f, 18, 24, 2, rgb(150, 152, 168));
+            p.ln(6, 26, 14, 18, 3.4f, rgb(40, 40, 52));
+            for (int i = 0; i < 3; ++i) p.ln(7.0f + i * 2.4f, 23.0f - i * 2.4f, 9.0f + i * 2.4f, 25.0f - i * 2.4f, 0.9f, rgb(200, 60, 60));
+            p.ring(4.5f, 27.5f, 2.4f, 1.2f, rgb(150, 152, 168));
             break;
         case 104:  // beetroot
             p.ball(16, 19, 10, rgb(150, 20, 70));
@@ -425,7 +509,14 @@ void paintItem(const Pen& p, int e) {
             p.rect(8, 19, 16, 3, red);
             p.ell(16, 7, 8, 2.5f, rgb(70, 70, 90));
             break;
-        case 106: p.ball(16, 16, 10, rgb(240, 235, 245)); p.circ(12, 12, 2.5f, white); break;  // pearl
+        case 106:  // pearl: a lustrous pearl in an open shell
+            p.poly({{3, 20}, {29, 20}, {25, 28}, {7, 28}}, rgb(220, 170, 190));
+            for (int i = 0; i < 5; ++i) p.ln(16, 27.5f, 5.0f + i * 5.5f, 20.5f, 0.8f, rgb(180, 120, 150));
+            p.ell(16, 20, 13, 2.2f, rgb(245, 205, 220));
+            p.ball(16, 14.5f, 7.5f, rgb(236, 232, 248));
+            p.circ(13.3f, 11.8f, 2.2f, white);
+            p.arc(16, 14.5f, 6, 1, 20, 90, rgb(200, 190, 240));
+            break;
         case 107:  // candy cane
             p.arc(12, 10, 6, 3.5f, 180, 360, white);
             p.rect(14.5f, 10, 3.5f, 19, white);
@@ -440,10 +531,14 @@ void paintItem(const Pen& p, int e) {
             p.ln(14, 11, 16, 15, 1, rgb(220, 140, 30));
             p.ln(18, 11, 16, 15, 1, rgb(220, 140, 30));
             break;
-        case 109:  // mugging: a bag of loot
-            p.blob(16, 20, 11, 9, rgb(170, 140, 90));
-            p.rect(12, 7, 8, 5, rgb(150, 120, 70));
-            p.rect(11, 10, 10, 2, rgb(100, 70, 40));
+        case 109:  // mugging: a stuffed loot sack tied with a cord, coins spilling out
+            p.blob(16, 20, 11, 9, rgb(190, 156, 100));
+            p.poly({{11, 12}, {21, 12}, {23, 6}, {9, 6}}, rgb(170, 136, 84));
+            p.rect(10.5f, 11, 11, 2.2f, rgb(200, 60, 50));
+            p.ln(12, 16, 14, 26, 0.8f, rgb(150, 116, 70));
+            p.ln(20, 16, 19, 26, 0.8f, rgb(150, 116, 70));
+            for (int i = 0; i < 3; ++i) p.ball(5.5f + i * 4.2f, 28 - (i % 2) * 1.5f, 2.4f, gold);
+            p.ball(27, 27, 2.4f, gold);
             break;
         case 110:  // feather
             p.ell(17, 14, 5, 13, rgb(240, 240, 250), 35);
@@ -491,11 +586,18 @@ void paintItem(const Pen& p, int e) {
             p.circ(25, 13, 1.2f, rgb(40, 40, 40));
             p.circ(25, 18, 1.2f, rgb(40, 40, 40));
             break;
-        case 118:  // toaster
-            p.rrect(4, 12, 24, 16, 4, silver);
-            p.rect(9, 8, 5, 6, rgb(200, 150, 80));
-            p.rect(17, 8, 5, 6, rgb(200, 150, 80));
-            p.rect(24, 17, 4, 2, black);
+        case 118:  // toaster: chrome body, two slices of toast popping up, a lever
+            p.rect(8.5f, 5, 6, 9, rgb(214, 160, 84));
+            p.rect(17.5f, 6.5f, 6, 8, rgb(214, 160, 84));
+            p.rect(8.5f, 5, 6, 1.4f, rgb(150, 96, 44));
+            p.rect(17.5f, 6.5f, 6, 1.4f, rgb(150, 96, 44));
+            p.rrect(4, 12, 24, 16, 4, rgb(196, 200, 214));
+            p.rect(6, 14, 20, 1.4f, white);
+            p.rect(6, 25, 20, 1.4f, rgb(140, 144, 160));
+            p.rect(27, 16, 3, 5, rgb(50, 50, 60));
+            p.rect(7, 29, 4, 2, rgb(60, 60, 70));
+            p.rect(21, 29, 4, 2, rgb(60, 60, 70));
+            p.circ(10, 20.5f, 1.3f, rgb(220, 60, 60));
             break;
         case 119:  // lollipop
             p.rect(15, 17, 2.5f, 14, white);
@@ -559,27 +661,53 @@ void paintItem(const Pen& p, int e) {
         case 142: mushroom(p, rgb(230, 60, 110)); break;
         case 143: mushroom(p, rgb(40, 170, 100)); break;
         case 144: mushroom(p, rgb(110, 220, 230)); break;
-        case 145:  // scroll paper
-            p.rect(6, 5, 20, 23, paper);
-            p.ell(6, 16, 3, 11, lighter(paper, 0.3f));
-            p.ell(26, 16, 3, 11, darker(paper, 0.2f));
+        case 145: {  // scroll paper: a blank sheet between its rods, a second one rolled behind
+            p.rrect(9, 2, 20, 4, 2, darker(paper, 0.25f));
+            Col pd = darker(paper, 0.18f);
+            p.rect(6, 7, 18, 19, paper);
+            p.rect(20.5f, 7, 3.5f, 19, pd);
+            for (int r = 0; r < 2; ++r) {
+                float y = r == 0 ? 5 : 25;
+                p.rrect(4, y, 22, 4, 2, paper);
+                p.rect(4, y + 2.5f, 22, 1.5f, pd);
+                p.circ(3.2f, y + 2, 1.8f, rgb(150, 96, 52));
+                p.circ(26.8f, y + 2, 1.8f, rgb(150, 96, 52));
+            }
+            for (int i = 0; i < 4; ++i) p.rect(9, 11.0f + i * 3.5f, 9 - (i % 2) * 3, 0.8f, alpha(pd, 120));
             break;
-        case 146:  // scroll ink
-            p.rrect(7, 12, 18, 16, 3, rgb(40, 40, 70));
-            p.rect(11, 8, 10, 5, rgb(60, 60, 90));
-            p.ln(20, 18, 28, 2, 2, rgb(240, 240, 240));
-            p.tri(18, 20, 21, 17, 19, 23, black);
+        }
+        case 146:  // scroll ink: a squat glass pot of blue-black ink with a white quill in it
+            p.rrect(6, 13, 20, 15, 4, rgb(170, 200, 220));
+            p.rrect(7.5f, 16, 17, 10.5f, 3, rgb(40, 44, 96));
+            p.rect(7.5f, 16, 17, 1.4f, rgb(90, 100, 180));
+            p.rect(11, 9, 10, 4.5f, rgb(150, 170, 190));
+            p.rect(10, 8, 12, 2, rgb(200, 214, 226));
+            p.rect(8.5f, 18, 1.5f, 6, alpha(white, 170));
+            p.ln(16, 17, 26, 2, 1.2f, rgb(200, 200, 210));
+            p.ell(23, 5.5f, 2.4f, 5.5f, rgb(246, 246, 250), 34);
+            p.ln(18, 14, 27, 1, 0.7f, rgb(180, 180, 196));
             break;
         // ---- boss and late items
-        case 150:  // landmine
-            p.ell(16, 20, 13, 7, rgb(80, 90, 70));
-            p.ell(16, 18, 10, 5, rgb(100, 110, 90));
-            p.rect(13, 11, 6, 6, rgb(60, 60, 60));
-            p.circ(16, 12, 2, red);
+        case 150:  // landmine: a steel disc with a ribbed rim, a pressure cap and a red light
+            p.ell(16, 21, 13.5f, 7, rgb(98, 110, 86));
+            p.ell(16, 19, 11.5f, 5.5f, rgb(140, 152, 122));
+            for (int i = 0; i < 6; ++i) p.rect(5.5f + i * 4, 22.5f, 1.3f, 2.5f, rgb(70, 80, 62));
+            p.ell(16, 18, 5, 2.6f, rgb(170, 174, 186));
+            p.rect(13.5f, 12.5f, 5, 5.5f, rgb(120, 124, 138));
+            p.ell(16, 12.5f, 2.5f, 1.2f, rgb(200, 204, 214));
+            p.circ(16, 10, 1.8f, rgb(250, 50, 40));
+            p.dot(15.4f, 9.4f, rgb(255, 200, 190));
             break;
-        case 182:  // psychedelics
-            for (int i = 0; i < 3; ++i)
-                p.rrect(5.0f + i * 8, 8.0f + (i % 2) * 8, 8, 14, 4, hsv(i * 120.0f + 280, 0.7f, 1));
+        case 182:  // psychedelics: three swirling rainbow capsules
+            for (int i = 0; i < 3; ++i) {
+                float x = 5.0f + i * 8, y = 7.0f + (i % 2) * 7;
+                Col a = hsv(i * 110.0f + 290, 0.75f, 1), bb = hsv(i * 110.0f + 350, 0.65f, 1);
+                p.rrect(x, y, 7.5f, 15, 3.7f, a);
+                p.rect(x, y + 7.5f, 7.5f, 3.8f, bb);
+                p.rrect(x, y + 9.5f, 7.5f, 5.5f, 3.7f, bb);
+                p.rect(x + 1.4f, y + 2, 1.2f, 5, alpha(white, 200));
+            }
+            p.star(27, 5, 3, 1, 4, 0, rgb(255, 250, 200));
             break;
         case 183:  // boots
             p.poly({{8, 4}, {18, 4}, {18, 20}, {28, 22}, {28, 28}, {6, 28}, {8, 20}}, rgb(120, 70, 40));
@@ -605,11 +733,14 @@ void paintItem(const Pen& p, int e) {
             p.ln(16, 4, 16, 27, 1.5f, rgb(60, 60, 60));
             p.arc(13, 27, 3, 1.5f, 0, 180, rgb(60, 60, 60));
             break;
-        case 188:  // weapon case
-            p.box(4, 11, 24, 16, rgb(60, 60, 70));
-            p.rect(12, 7, 8, 5, rgb(40, 40, 50));
-            p.rect(4, 18, 24, 1.5f, rgb(30, 30, 30));
-            p.rect(14, 16, 4, 5, silver);
+        case 188:  // weapon case: a steel attache case with gold latches and a handle
+            p.rrect(11, 6, 10, 6, 2, rgb(60, 60, 72));
+            p.cutRect(13, 8, 6, 4);
+            p.box(3, 11, 26, 17, rgb(110, 116, 134));
+            p.rect(3, 18.5f, 26, 1.4f, rgb(50, 52, 62));
+            p.rect(7, 16.5f, 3.5f, 4.5f, gold);
+            p.rect(21.5f, 16.5f, 3.5f, 4.5f, gold);
+            p.rect(5, 13, 22, 1, rgb(170, 176, 196));
             break;
         case 197:  // xp update
             p.star(16, 16, 14, 7, 5, 0, rgb(250, 220, 60));
@@ -678,28 +809,70 @@ bool isItem(int e) {
 }
 
 // Potions: hp, mana, resist fire, resist poison, invisibility, armor; full, half, quarter.
+// Each kind has its own bottle so a slot reads at a glance even before its colour does.
+struct PotionLook {
+    Col liquid, stopper;
+    int shape;  // 0 round flask, 1 tall vial, 2 square bottle, 3 cone flask
+};
+constexpr PotionLook kPotions[6] = {
+    {rgb(226, 38, 52), rgb(150, 88, 50), 0},     // hp
+    {rgb(52, 104, 240), rgb(200, 170, 90), 1},   // mana
+    {rgb(250, 132, 26), rgb(120, 64, 40), 2},    // resist fire
+    {rgb(86, 200, 58), rgb(120, 100, 60), 3},    // resist poison
+    {rgb(186, 236, 250), rgb(230, 230, 250), 1}, // invisibility
+    {rgb(84, 96, 134), rgb(200, 204, 214), 2},   // armor
+};
+
+// The glass body of a bottle shape, in the 16-pixel cell.
+void potionBody(const Pen& p, int shape, Col col) {
+    switch (shape) {
+        case 0: p.circ(8, 10.5f, 5.6f, col); p.rect(6.5f, 3.5f, 3, 3, col); break;
+        case 1: p.rrect(5, 5, 6, 10.5f, 2.2f, col); p.rect(6.5f, 3, 3, 3, col); break;
+        case 2: p.rrect(3, 6.5f, 10, 9, 1.6f, col); p.tri(3.5f, 7, 12.5f, 7, 8, 4.5f, col); p.rect(6.5f, 3, 3, 3, col); break;
+        default: p.poly({{6.5f, 3.5f}, {9.5f, 3.5f}, {9.5f, 6.5f}, {13.6f, 15.4f}, {2.4f, 15.4f}, {6.5f, 6.5f}}, col); break;
+    }
+}
+
 void potionCell(Canvas& c, int strip, int k, int n) {
-    static const Col liquids[6] = {rgb(230, 40, 50), rgb(50, 100, 240), rgb(250, 140, 30),
-                                   rgb(80, 200, 60), rgb(200, 200, 230), rgb(150, 150, 160)};
     int i = strip - 5, kind = i / 3, amount = i % 3;
+    const PotionLook& look = kPotions[kind];
     float fill = amount == 0 ? 1.0f : (amount == 1 ? 0.55f : 0.28f);
     Pen p(c, 16);
-    // A gentle slosh and a rising bubble.
-    float slosh = motion::wave(k, n, 0.6f);
-    p.rect(6, 1, 4, 2, brown);
-    p.rect(6.5f, 3, 3, 3, glass);
-    p.ell(8, 10.5f, 6, 5, alpha(glass, 220));
-    Col liq = liquids[kind];
-    if (kind == 4) liq = alpha(liq, 150);
-    float top = 15 - 9 * fill;
-    for (float y = top; y < 15.5f; y += 0.5f) {
-        float dy = (y - 10.5f) / 5, half = 6 * std::sqrt(std::max(0.0f, 1 - dy * dy)) - 0.6f;
-        float tilt = (y - top < 1) ? slosh : 0;
-        if (half > 0) p.rect(8 - half + tilt, y, 2 * half, 0.5f, liq);
-    }
-    float by = 14 - 7 * motion::phase(k, n);
-    if (by > top) p.circ(9 + (k % 2), by, 0.8f, lighter(liq, 0.6f));
-    p.rect(4, 8, 1, 3, alpha(white, 180));
+    // The body as a mask: glass where it is empty, liquid below the (sloshing) surface.
+    Canvas mask(c.w, c.h);
+    Pen m(mask, 16);
+    potionBody(m, look.shape, white);
+    int y0 = c.h, y1 = 0;
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x)
+            if (mask.solid(x, y) && y >= 5) { y0 = std::min(y0, y); y1 = std::max(y1, y); }
+    const float top = y1 + 1 - (y1 + 1 - y0) * fill;
+    const float slosh = motion::wave(k, n, 0.7f);
+    const Ramp lr = ramp(look.liquid);
+    const bool shimmer = kind == 4;
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x) {
+            if (!mask.solid(x, y)) continue;
+            float surface = top + slosh * (x - 8) / 6.0f;
+            Col col;
+            if (y < 4 && look.shape != 3) col = alpha(rgb(210, 236, 246), 200);
+            else if (y + 0.5f < surface) col = alpha(rgb(200, 228, 242), 125);  // empty glass
+            else if (y < surface + 1) col = lr.hi;                               // the surface
+            else {
+                col = x <= 5 ? lr.light : (x >= 11 ? lr.dark : look.liquid);
+                if (shimmer && ((x + y + k) % 4 == 0)) col = white;              // invisibility glitters
+            }
+            c.set(x, y, col);
+        }
+    // Stopper: a cork or a metal cap, and a rim on the neck.
+    p.rect(5.5f, 1, 5, 2.5f, look.stopper);
+    p.rect(5.5f, 1, 5, 1, lighter(look.stopper, 0.4f));
+    p.rect(6, 3.5f, 4, 1, alpha(white, 170));
+    // A bubble rising through the liquid, and the glass's glint on the upper left.
+    float by = y1 - (y1 - top) * motion::phase(k, n);
+    if (fill > 0.3f && by > top + 1) p.dot(9 + (k % 2), by, lighter(look.liquid, 0.7f));
+    p.rect(4.6f + (look.shape == 2 ? -0.6f : 0) + (look.shape == 1 ? 1 : 0), 7.5f, 1, 2.5f, alpha(white, 220));
+    if (k == n / 2) p.dot(11, 8, white);
     finish(c);
 }
 
@@ -727,6 +900,7 @@ bool etcItems(Canvas& c, int index) {
     if (!isItem(index)) return false;
     Pen p(c);
     paintItem(p, index);
+    rimLight(c, 0.3f, 0.3f);
     finish(c);
     return true;
 }

@@ -57,6 +57,16 @@ void layerMark(Canvas& c, float cx, float cy, float size, float reveal, Col col)
     }
 }
 
+// A heart silhouette of the 32-unit box, scaled about its middle and moved by (dx, dy).
+void heartShape(const Pen& p, float dx, float dy, float k, Col col) {
+    const float cx = 16 + dx, cy = 17 + dy;
+    auto X = [&](float x) { return cx + (x - 16) * k; };
+    auto Y = [&](float y) { return cy + (y - 17) * k; };
+    p.circ(X(10), Y(11.5f), 7.2f * k, col);
+    p.circ(X(22), Y(11.5f), 7.2f * k, col);
+    p.poly({{X(3.1f), Y(13.5f)}, {X(28.9f), Y(13.5f)}, {X(16), Y(28.5f)}}, col);
+}
+
 Col statusCol(int e) {
     switch (e) {
         case 79: return rgb(250, 120, 30);
@@ -85,17 +95,24 @@ bool etcScreens(Canvas& c, int e) {
             q.rect(7, 10.5f, 2, 2, white);
             return true;
         }
-        case 32: {  // heart
-            p.circ(10.5f, 12, 7, red);
-            p.circ(21.5f, 12, 7, red);
-            p.tri(4, 14, 28, 14, 16, 28, red);
-            p.circ(9, 10, 2.5f, rgb(255, 170, 170));
+        case 32: {  // heart: pale silver so the HUD's tint decides it (gold full, grey empty)
+            heartShape(p, 0, 0, 1, rgb(128, 128, 146));
+            heartShape(p, -0.8f, -0.9f, 0.86f, rgb(184, 184, 198));
+            heartShape(p, -1.6f, -1.8f, 0.62f, rgb(212, 212, 222));
+            p.ell(10, 10.5f, 3.2f, 2.2f, rgb(250, 250, 252), -35);
+            p.circ(15.2f, 9.2f, 1.1f, white);
+            p.rect(21, 21, 2, 2, rgb(128, 128, 146));
             break;
         }
-        case 83: {  // mana pip: a blue drop
-            p.circ(16, 19, 9, rgb(60, 110, 240));
-            p.tri(8, 16, 24, 16, 16, 3, rgb(60, 110, 240));
-            p.circ(13, 17, 3, rgb(170, 200, 255));
+        case 83: {  // mana pip: a pale drop, tinted cyan by the HUD when full
+            Col rim = rgb(126, 134, 156), mid = rgb(184, 192, 210), top = rgb(214, 220, 232);
+            p.circ(16, 19.5f, 9.5f, rim);
+            p.tri(6.9f, 16.5f, 25.1f, 16.5f, 16, 1.5f, rim);
+            p.circ(15.2f, 18.6f, 8, mid);
+            p.tri(8.2f, 16, 22.5f, 16, 15.5f, 4, mid);
+            p.circ(14, 17.2f, 5, top);
+            p.ell(12.2f, 15.6f, 1.8f, 3, white, 20);
+            p.circ(19.5f, 23.5f, 1.2f, rim);
             break;
         }
         case 79: case 80: case 81: case 82: {  // status marks over enemies
@@ -109,15 +126,39 @@ bool etcScreens(Canvas& c, int e) {
             return true;
         }
         case 84: case 85: case 86: case 87: case 88: case 89: {  // timer icons
-            static const Col bg[6] = {rgb(250, 120, 30), rgb(90, 200, 60), rgb(200, 200, 230), rgb(150, 150, 160), rgb(150, 200, 255), rgb(250, 140, 30)};
-            p.ball(16, 16, 13, bg[e - 84]);
-            Col ink2 = darker(bg[e - 84], 0.7f);
-            if (e == 84) { p.tri(10, 24, 22, 24, 16, 8, ink2); }                       // fire
-            if (e == 85) { p.ring(16, 16, 6, 2, ink2); p.ln(10, 22, 22, 10, 2, ink2); }  // poison crossed
-            if (e == 86) { p.ell(16, 16, 8, 4, ink2); p.circ(16, 16, 2, bg[2]); p.ln(8, 24, 24, 8, 2, ink2); }  // eye crossed
-            if (e == 87) { p.poly({{9, 9}, {23, 9}, {22, 19}, {16, 25}, {10, 19}}, ink2); }  // shield
-            if (e == 88) { p.ell(16, 14, 6, 7, alpha(ink2, 150)); p.rect(10, 14, 12, 7, alpha(ink2, 150)); }  // ghostly
-            if (e == 89) { p.ln(16, 24, 16, 9, 3, ink2); p.tri(10, 13, 22, 13, 16, 7, ink2); }  // power arrow
+            // 84-88 are tinted by the HUD (orange, green, cyan, cyan, any colour): a pale coin with
+            // a dark sign; 89 is drawn as it is, so it keeps its own gold.
+            const bool tinted = e != 89;
+            const Col face = tinted ? rgb(226, 228, 236) : rgb(250, 196, 60);
+            const Col sign = tinted ? rgb(56, 54, 76) : rgb(120, 50, 20);
+            p.circ(16, 16, 14, darker(face, 0.35f));
+            p.circ(15.3f, 15.3f, 12.6f, face);
+            p.arc(16, 16, 11.2f, 1.4f, 150, 290, lighter(face, 0.8f));
+            if (e == 84 || e == 85 || e == 87) {  // a shield, with fire, a poison drop or plain steel
+                p.poly({{9, 8.5f}, {23, 8.5f}, {22.5f, 17}, {16, 25.5f}, {9.5f, 17}}, sign);
+                Col in = face;
+                if (e == 84) { p.tri(12.5f, 20, 19.5f, 20, 16, 10.5f, in); p.tri(14, 20, 18, 20, 16.8f, 15, sign); }
+                if (e == 85) { p.circ(16, 17.5f, 3.6f, in); p.tri(12.9f, 16.3f, 19.1f, 16.3f, 16, 10.5f, in); }
+                if (e == 87) { p.poly({{11, 10.5f}, {16, 10.5f}, {16, 22.5f}, {11.2f, 16.5f}}, in); }
+            }
+            if (e == 86) {  // an eye closed to a dashed line: unseen
+                p.ell(16, 16, 9, 4.6f, sign);
+                p.ell(16, 16, 6.6f, 2.8f, face);
+                p.circ(16, 16, 2.3f, sign);
+                for (int i = 0; i < 3; ++i) p.rect(8.5f + i * 6, 23, 3.5f, 1.8f, sign);
+            }
+            if (e == 88) {  // a ghost with eyes, its skirt fading
+                p.circ(16, 13.5f, 6.5f, sign);
+                p.rect(9.5f, 13.5f, 13, 8, sign);
+                for (int i = 0; i < 3; ++i) p.tri(9.5f + i * 4.33f, 21.4f, 13.8f + i * 4.33f, 21.4f, 11.7f + i * 4.33f, 25, sign);
+                p.circ(13.4f, 13.5f, 1.7f, face);
+                p.circ(18.6f, 13.5f, 1.7f, face);
+            }
+            if (e == 89) {  // power: a bold arrow up
+                p.tri(8.5f, 15.5f, 23.5f, 15.5f, 16, 6, sign);
+                p.rect(12.6f, 15, 6.8f, 10, sign);
+                p.tri(10.5f, 14.4f, 16, 8.4f, 16, 14.4f, lighter(face, 0.6f));
+            }
             break;
         }
         case 181: {  // badge

@@ -13,10 +13,15 @@ using namespace pal;
 using motion::kPi;
 
 void knife(const Pen& p, Col handle) {
-    p.poly({{5, 27}, {21, 9}, {27, 4}, {24, 11}, {8, 29}}, silver);
-    p.ln(8, 25, 23, 8, 1, white);
-    p.ln(4, 28, 10, 22, 4, handle);
-    p.dot(6, 26, silver);
+    // a broad blade from the lower left to the tip at the upper right, the edge catching the light
+    p.poly({{9, 23}, {23, 7}, {28.5f, 3}, {26, 9.5f}, {12, 26}}, silver);
+    p.poly({{9, 23}, {23, 7}, {28.5f, 3}, {23.5f, 9.5f}, {10.6f, 24.5f}}, rgb(236, 240, 248));
+    p.ln(12, 25.5f, 26, 9.5f, 1, rgb(150, 154, 170));
+    p.ln(8, 21.5f, 13, 26.5f, 2.2f, rgb(170, 170, 180));   // bolster
+    p.ln(3, 29, 9.5f, 22.5f, 4.6f, handle);
+    p.ln(3.6f, 27.6f, 8.6f, 22.6f, 1.2f, lighter(handle, 0.35f));
+    p.dot(5, 26.5f, rgb(220, 200, 150));
+    p.dot(7.5f, 24, rgb(220, 200, 150));
 }
 
 void paintWeapon(const Pen& p, int e) {
@@ -30,11 +35,13 @@ void paintWeapon(const Pen& p, int e) {
                 p.ell(13.0f + i * 3, 5, 1.6f, 4, green, -20.0f + i * 20);
             }
             break;
-        case 156:  // window cleaner
-            p.rect(4, 6, 24, 5, rgb(60, 60, 70));
-            p.rect(4, 10, 24, 2, rgb(40, 40, 40));
-            p.rect(14, 11, 4, 18, rgb(230, 200, 50));
-            p.rect(14, 26, 4, 3, rgb(60, 60, 60));
+        case 156:  // window cleaner: a squeegee, blue plastic and a black rubber blade
+            p.rrect(3, 5, 26, 5, 1.5f, rgb(60, 150, 220));
+            p.rect(3, 9.5f, 26, 2.5f, rgb(36, 36, 44));
+            p.rect(4, 5.8f, 24, 1.2f, rgb(150, 210, 250));
+            p.rrect(13.5f, 11, 5, 6, 1, rgb(60, 150, 220));
+            p.rrect(13.8f, 16, 4.4f, 14, 2, rgb(250, 214, 60));
+            p.rect(14.6f, 17, 1.2f, 11, rgb(255, 240, 160));
             break;
         case 157:  // rubber duck
             p.blob(14, 21, 11, 7, yellow);
@@ -43,11 +50,14 @@ void paintWeapon(const Pen& p, int e) {
             p.circ(21, 9.5f, 1.2f, black);
             p.ell(11, 19, 5, 3, lighter(yellow, 0.3f), -10);
             break;
-        case 158:  // frying pan
-            p.circ(13, 17, 11, rgb(50, 50, 60));
-            p.circ(13, 17, 8.5f, rgb(80, 80, 95));
-            p.ln(22, 12, 30, 6, 3.5f, rgb(90, 50, 30));
-            p.arc(13, 17, 6, 1, 200, 250, rgb(150, 150, 170));
+        case 158:  // frying pan: a bright steel rim round a dark pan, a wooden handle
+            p.circ(13, 17, 11, rgb(176, 180, 196));
+            p.circ(13, 17, 9, rgb(62, 62, 76));
+            p.circ(12.4f, 16.4f, 7.5f, rgb(84, 84, 100));
+            p.arc(13, 17, 6, 1.2f, 200, 260, rgb(170, 170, 190));
+            p.ln(22, 12, 25, 10, 2.6f, rgb(150, 150, 166));
+            p.ln(24, 10.5f, 30.5f, 5.5f, 3.8f, rgb(130, 78, 40));
+            p.ln(25, 9.6f, 30, 5.6f, 1, rgb(180, 120, 70));
             break;
         case 159:  // rolling pin
             p.ln(4, 26, 28, 6, 7, rgb(220, 180, 120));
@@ -66,18 +76,24 @@ void paintWeapon(const Pen& p, int e) {
             p.ball(16, 11, 7, rgb(160, 240, 200));
             for (int i = 0; i < 4; ++i) p.dot(13.0f + i * 2, 9.0f + (i % 2) * 3, rgb(60, 40, 30));
             break;
-        case 164:  // lighter
-            p.rrect(10, 12, 12, 17, 2, rgb(200, 50, 50));
-            p.rect(11, 8, 10, 5, silver);
-            p.circ(19, 9, 2, rgb(120, 120, 120));
-            p.ell(14, 5, 2.5f, 4, orange);
-            p.ell(14, 6, 1.2f, 2, yellow);
+        case 164:  // lighter: a red lighter, its steel hood with vent holes, a lively flame
+            p.rrect(10, 13, 12, 16, 2, rgb(210, 50, 50));
+            p.rect(11.5f, 14.5f, 2, 12.5f, rgb(250, 120, 110));
+            p.rect(10, 11, 12, 3, rgb(170, 172, 186));
+            p.rect(11, 6.5f, 8, 5, rgb(200, 204, 216));
+            for (int i = 0; i < 3; ++i) p.circ(13 + i * 2.2f, 9, 0.7f, rgb(90, 92, 104));
+            p.circ(20.5f, 10, 2.2f, rgb(120, 120, 134));
+            p.ell(15, 3.5f, 3, 4.5f, orange);
+            p.ell(15, 4.5f, 1.6f, 2.6f, yellow);
+            p.dot(15, 5.5f, white);
             break;
-        case 165:  // magnifying glass
-            p.ring(13, 13, 9, 3, rgb(60, 60, 70));
-            p.circ(13, 13, 6.5f, rgb(190, 230, 250, 160));
-            p.ln(9, 10, 11, 8, 1.2f, white);
-            p.ln(20, 20, 29, 29, 4, rgb(120, 70, 40));
+        case 165:  // magnifying glass: a brass rim, pale lens, wooden handle
+            p.ln(19, 19, 29, 29, 4.4f, rgb(130, 76, 40));
+            p.ln(19.5f, 18.6f, 28.5f, 27.6f, 1.2f, rgb(190, 130, 70));
+            p.ring(13, 13, 9, 3, rgb(220, 170, 60));
+            p.circ(13, 13, 6.6f, rgb(170, 220, 245, 190));
+            p.arc(13, 13, 4.5f, 1.4f, 190, 260, white);
+            p.arc(13, 13, 9.5f, 1, 200, 250, rgb(255, 230, 150));
             break;
         case 166:  // raspberry
             for (int i = 0; i < 7; ++i) {
@@ -96,11 +112,17 @@ void paintWeapon(const Pen& p, int e) {
             p.tri(9, 10, 12, 3, 15, 11, rgb(40, 130, 50));
             p.tri(17, 11, 21, 3, 23, 10, rgb(40, 130, 50));
             break;
-        case 170:  // fork
-            p.ln(6, 28, 18, 14, 3, silver);
-            p.poly({{16, 12}, {24, 4}, {28, 8}, {20, 16}}, silver);
-            for (int i = 0; i < 3; ++i) p.ln(21.0f + i * 2.5f, 6 - i * 1.0f, 26.0f + i * 2.5f, 1 - i * 1.0f, 1.2f, silver);
+        case 170: {  // fork: a steel fork pointing to the upper right, four tines
+            Col st = rgb(206, 210, 222);
+            p.ln(4, 28, 16, 16, 3, st);
+            p.ln(4.5f, 27, 15.5f, 16, 1, white);
+            p.poly({{14, 15}, {19, 10}, {22, 13}, {17, 18}}, st);
+            for (int i = 0; i < 4; ++i) {
+                float ox = i * 1.9f, oy = i * 1.9f;
+                p.ln(17.6f + ox, 9.6f + oy, 25.6f + ox, 1.6f + oy, 1.2f, st);
+            }
             break;
+        }
         case 171:  // chilli
             p.poly({{6, 10}, {12, 8}, {22, 16}, {28, 28}, {20, 24}, {9, 16}}, rgb(220, 30, 30));
             p.ln(9, 11, 18, 17, 1, rgb(250, 120, 110));
@@ -117,11 +139,18 @@ void paintWeapon(const Pen& p, int e) {
             p.poly({{7, 14}, {25, 14}, {23, 30}, {9, 30}}, rgb(220, 40, 40));
             p.circ(16, 22, 3, yellow);
             break;
-        case 174:  // hot soup
-            p.ell(16, 16, 13, 4, rgb(170, 40, 30));
-            p.poly({{3, 16}, {29, 16}, {24, 28}, {8, 28}}, rgb(240, 240, 240));
-            p.rect(8, 20, 16, 2, rgb(60, 120, 200));
-            for (int i = 0; i < 3; ++i) p.arc(10.0f + i * 6, 8, 2.5f, 1, i % 2 ? 90 : 270, i % 2 ? 270 : 450, alpha(white, 170));
+        case 174:  // hot soup: a bowl of red soup, steam curling up
+            p.ell(16, 17, 13, 4.5f, rgb(230, 230, 236));
+            p.ell(16, 17.3f, 11, 3.2f, rgb(200, 50, 36));
+            p.ell(13, 16.6f, 3, 1, rgb(240, 120, 80));
+            p.poly({{3, 18}, {29, 18}, {24, 28}, {8, 28}}, rgb(236, 236, 240));
+            p.rect(6, 21, 20, 2, rgb(60, 120, 200));
+            p.rect(10, 27.5f, 12, 2, rgb(190, 190, 200));
+            for (int i = 0; i < 3; ++i) {
+                float x = 10.0f + i * 6;
+                p.arc(x, 9, 2.5f, 1.2f, i % 2 ? 90 : 270, i % 2 ? 270 : 450, alpha(white, 190));
+                p.arc(x, 4.5f, 2, 1.2f, i % 2 ? 270 : 90, i % 2 ? 450 : 270, alpha(white, 130));
+            }
             break;
         case 176:  // guitar
             p.ln(17, 14, 28, 3, 3, rgb(110, 70, 40));
@@ -155,12 +184,21 @@ void paintShot(const Pen& p, int e) {
             p.poly({{3, 5}, {13, 5}, {11, 13}, {5, 13}}, rgb(250, 210, 70));
             p.ln(3, 5, 13, 5, 1.2f, rgb(200, 150, 30));
             break;
-        case 175:  // guitar note
-            p.ell(5.5f, 12, 3, 2.2f, rgb(40, 40, 60), -20);
-            p.rect(7.5f, 2, 1.4f, 10, rgb(40, 40, 60));
-            p.poly({{8, 2}, {13, 4}, {13, 6.5f}, {8, 4.5f}}, rgb(40, 40, 60));
+        case 175: {  // guitar note: a bright gold quaver, so it reads on the dark floor
+            Col gd = rgb(250, 206, 60), hi = rgb(255, 246, 190);
+            p.ell(5.5f, 12, 3.2f, 2.4f, gd, -20);
+            p.rect(7.6f, 2, 1.6f, 10.5f, gd);
+            p.poly({{8.4f, 1.5f}, {13.5f, 3.5f}, {13.5f, 7}, {8.4f, 4.8f}}, gd);
+            p.dot(4.5f, 11, hi);
+            p.rect(8, 3, 0.8f, 6, hi);
             break;
-        case 178: p.rect(6.5f, 1, 3, 14, rgb(250, 220, 90)); p.rect(8.2f, 1, 1.3f, 14, rgb(220, 180, 60)); break;  // fry
+        }
+        case 178:  // a single fry, golden with a crisp tip
+            p.rect(6, 1, 4, 14, rgb(250, 214, 84));
+            p.rect(6, 1, 1.3f, 14, rgb(255, 240, 170));
+            p.rect(8.8f, 1, 1.2f, 14, rgb(214, 160, 50));
+            p.rect(6, 1, 4, 1.5f, rgb(200, 130, 40));
+            break;
         case 209:  // arrow
             p.ln(1, 8, 12, 8, 1.3f, rgb(150, 100, 50));
             p.tri(11, 5.5f, 15.5f, 8, 11, 10.5f, silver);
@@ -233,6 +271,7 @@ bool etcWeapons(Canvas& c, int index) {
     if (isWeapon(index)) {
         Pen p(c);
         paintWeapon(p, index);
+        rimLight(c, 0.35f, 0.35f);
         finish(c);
         return true;
     }
@@ -374,16 +413,27 @@ bool stripShots(Canvas& c, int strip, int k, int n) {
             q.circ(38, 32, 3, rgb(80, 160, 230));
             break;
         }
-        case 76: {  // poison gas cloud that swells and thins
+        case 76: {  // poison gas cloud: shaded green puffs that swell, drift round and thin out
             Pen q(c, 64);
             float life = motion::once(k, n);
-            Col g = rgb(120, 210, 70, static_cast<int>(220 - 120 * life));
+            Canvas layer(c.w, c.h);
+            Pen L(layer, 64);
             Rng rng(seedOf(54, 0));
-            for (int i = 0; i < 7; ++i) {
-                float ox = rng.range(-14, 14), oy = rng.range(-10, 10);
-                q.circ(32 + ox * (0.7f + life * 0.5f), 32 + oy * (0.7f + life * 0.5f), rng.range(8, 13) * (0.6f + life * 0.6f), g);
+            for (int i = 0; i < 8; ++i) {
+                float ox = rng.range(-14, 14), oy = rng.range(-10, 10), r = rng.range(8, 12);
+                float a = 2 * kPi * (t * 0.5f + i / 8.0f), grow = 0.7f + life * 0.5f;
+                L.ball(32 + ox * grow + std::cos(a) * 2, 32 + oy * grow + std::sin(a) * 2, r * (0.6f + life * 0.55f),
+                       i % 3 == 0 ? rgb(150, 220, 80) : rgb(110, 196, 64));
             }
-            q.circ(28, 28, 5, alpha(rgb(200, 255, 150), static_cast<int>(150 - 100 * life)));
+            outline(layer, rgb(40, 90, 30));
+            // thinning: holes eat into it as it ages
+            if (life > 0.4f)
+                for (int y = 0; y < layer.h; ++y)
+                    for (int x = 0; x < layer.w; ++x)
+                        if (bayer(x, y, (life - 0.4f) * 1.2f)) layer.set(x, y, Col{});
+            fadeAll(layer, 0.9f);
+            blit(c, layer, 0, 0);
+            q.circ(26, 27, 2.2f, alpha(rgb(230, 255, 190), static_cast<int>(200 - 150 * life)));
             break;
         }
         default: return false;
