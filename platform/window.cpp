@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <set>
 #include <string>
 
@@ -124,7 +125,9 @@ void vtrace(int level, const char *fmt, va_list ap) {
 }
 
 // Files already reported as failing to load, so that each is reported once per process.
+// Pictures may be decoded on other threads, hence the lock.
 std::set<std::string> reportedFiles;
+std::mutex reportedFilesLock;
 
 // The video drivers SDL falls back to when it finds no display: they open "windows" that
 // nobody can see, and a game would run in them unseen until killed.
@@ -305,6 +308,7 @@ void tracef(int level, const char *fmt, ...) {
 void loadFailed(const char *kind, const char *path, const char *fmt, ...) {
     if (LOG_ERROR < W.logLevel || W.logLevel >= LOG_NONE) return;
     const std::string name = path ? path : "";
+    const std::lock_guard<std::mutex> hold(reportedFilesLock);
     if (!reportedFiles.insert(name).second) return;
     char text[512];
     va_list ap;
@@ -317,6 +321,11 @@ void loadFailed(const char *kind, const char *path, const char *fmt, ...) {
     size_t n = std::strlen(text);
     while (n > 0 && text[n - 1] == ' ') text[--n] = '\0';
     std::fprintf(stderr, "%s: %s: [%s] %s\n", levelName(LOG_ERROR), kind, name.c_str(), text);
+}
+
+void startImageCodecs() {
+    static std::once_flag started;
+    std::call_once(started, [] { IMG_Init(IMG_INIT_PNG); });
 }
 
 void frameEnd() {
@@ -446,7 +455,7 @@ void InitWindow(int width, int height, const char *title) {
             return;
         }
     }
-    IMG_Init(IMG_INIT_PNG);
+    rlinternal::startImageCodecs();
 
     int mw = 0, mh = 0;
     if (!desktopSize(0, mw, mh)) {
