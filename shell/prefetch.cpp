@@ -1,8 +1,9 @@
 // Pictures decoded ahead of their turn in the start-up. Decoding a picture needs no window, so
-// the sprite atlas on one thread, and the three pictures and the intro frames on another, are
-// decoded while the window, its GL context and the audio device open. The start-up then takes
-// each picture at its own step, in its own order, and hands it to the GPU there, as if it had
-// loaded the file at that step. Nothing but the decoding runs off the main thread.
+// the sprite atlas, then the three pictures and the intro frames, are decoded on a thread of
+// their own while the window, its GL context and the audio device open (and, for the rest,
+// while the atlas goes to the GPU). The start-up then takes each picture at its own step, in
+// its own order, and hands it to the GPU there, as if it had loaded the file at that step.
+// Nothing but the decoding runs off the main thread.
 #include <cstdio>
 #include <future>
 #include <memory>
@@ -25,40 +26,35 @@ struct AheadPicture {
 };
 
 std::vector<std::unique_ptr<AheadPicture>> ahead;
-std::vector<std::thread> decoders;
+std::thread decoder;
 
-void decodeall(std::vector<AheadPicture *> list) {
-    for (AheadPicture *p : list) p->made.set_value(LoadImage(p->path.c_str()));
+// The atlas first: without it the start-up stops there, saying so, so the rest is not even
+// tried (and no other picture is reported missing before that line).
+void decodeall() {
+    bool atlas = true;
+    for (std::size_t i = 0; i < ahead.size(); i++) {
+        Image img{nullptr, 0, 0, 0, 0};
+        if (atlas) img = LoadImage(ahead[i]->path.c_str());
+        if (i == 0) atlas = IsImageReady(img);
+        ahead[i]->made.set_value(img);
+    }
 }
 
 }  // namespace
 
 void prefetchpictures() {
     endprefetch();
-    // Without the atlas the start-up stops at it, saying so: nothing is decoded ahead then, so
-    // that no other picture is reported missing before that line.
-    if (std::FILE *f = std::fopen("img/imgs.png", "rb")) {
-        std::fclose(f);
-    } else {
-        return;
-    }
-    std::vector<std::string> rest = {"img/end.png", "img/help.png", "img/controls.png"};
+    std::vector<std::string> paths = {"img/imgs.png", "img/end.png", "img/help.png", "img/controls.png"};
     for (int i = 0; i < kIntroFrameCount; i++) {
         char path[40];
         std::snprintf(path, sizeof path, "img/raylib_logo/%02d.png", i);
-        rest.push_back(path);
+        paths.push_back(path);
     }
-    std::vector<AheadPicture *> first, second;
-    ahead.push_back(std::make_unique<AheadPicture>());
-    ahead.back()->path = "img/imgs.png";
-    first.push_back(ahead.back().get());
-    for (const std::string &path : rest) {
+    for (const std::string &path : paths) {
         ahead.push_back(std::make_unique<AheadPicture>());
         ahead.back()->path = path;
-        second.push_back(ahead.back().get());
     }
-    decoders.emplace_back(decodeall, first);
-    decoders.emplace_back(decodeall, second);
+    decoder = std::thread(decodeall);
 }
 
 Texture2D prefetchedtexture(const char *path) {
@@ -74,8 +70,7 @@ Texture2D prefetchedtexture(const char *path) {
 }
 
 void endprefetch() {
-    for (std::thread &t : decoders) t.join();
-    decoders.clear();
+    if (decoder.joinable()) decoder.join();
     for (const std::unique_ptr<AheadPicture> &p : ahead)
         if (!p->taken) UnloadImage(p->ready.get());
     ahead.clear();

@@ -39,7 +39,7 @@ struct BloomLook {
 };
 
 // Full bloom for the large screens, and a tighter, cheaper one for the smaller screens. Nine
-// taps spread as wide as thirteen did look the same in play and cost a fifth less.
+// taps spread as wide as thirteen did look the same in play and cost a quarter less.
 constexpr BloomLook kFull{9, 3.75, 0.9};
 constexpr BloomLook kSmall{7, 3.0, 0.9};
 
