@@ -85,13 +85,13 @@ void setsizeclass() {
 bool startup() {
     SetConfigFlags(FLAG_VSYNC_HINT | FLAG_MSAA_4X_HINT);
     SetTraceLogLevel(LOG_ERROR);
-    prefetchpictures();
     InitWindow(0, 0, "Mr Pombert Cellar Romp");
     if (!IsWindowReady()) {
-        endprefetch();
         cannotstart("the game window could not be opened.");
         return false;
     }
+    // Once there is a window to show them in: without one, no picture is read.
+    prefetchpictures();
     InitAudioDevice();
     ToggleFullscreen();
 
