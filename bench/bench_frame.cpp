@@ -2,8 +2,8 @@
 // screen's size, fullscreen, audio, every loader, level 1 built by makelevel), then the shell's
 // frame() again and again, level shown, unpaused, no input. Milliseconds and draw calls per
 // frame with the full bloom shader, the small one, and no shader (the default one), plus the
-// two earlier bloom shaders (a 7 x 7 grid of taps and a 13-tap cross) kept here only as a
-// yardstick for the ones the game ships.
+// three earlier bloom shaders (a 7 x 7 grid of taps, a 13-tap cross and a 13-tap spiral) kept
+// here only as a yardstick for the ones the game ships.
 //
 // Needs a display and runs at that display's size; run it from the repository root:
 //   SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" build/release/bench_frame
@@ -109,6 +109,54 @@ void main()
 }
 )";
 
+// The full bloom shipped before this one: the same golden spiral of taps with 13 of them, each
+// read at a coordinate computed and clamped per tap.
+const char *const kSpiralBloom13 = R"(#version 330
+
+in vec2 fragTexCoord;
+in vec4 fragColor;
+
+uniform sampler2D texture0;
+uniform vec4 colDiffuse;
+
+out vec4 finalColor;
+
+// Only the bright parts of the picture glow; dark floors stay crisp.
+const float threshold = 0.45;
+const float strength = 0.9;
+
+// Where the glow is gathered, in texels: each tap carries an equal share of a Gaussian.
+const int taps = 13;
+const vec2 tapOffset[taps] = vec2[](
+    vec2(0.0, 0.0),
+    vec2(-1.0, 2.0), vec2(1.0, -2.0),
+    vec2(-2.0, -2.0), vec2(2.0, 2.0),
+    vec2(4.0, -2.0), vec2(-4.0, 2.0),
+    vec2(0.0, 5.0), vec2(0.0, -5.0),
+    vec2(-6.0, -2.0), vec2(6.0, 2.0),
+    vec2(5.0, -7.0), vec2(-5.0, 7.0));
+
+vec3 brightPart(vec3 c)
+{
+    float lum = max(c.r, max(c.g, c.b));
+    return c * smoothstep(threshold, 1.0, lum);
+}
+
+void main()
+{
+    vec2 texel = 1.0 / vec2(textureSize(texture0, 0));
+    vec3 base = texture(texture0, fragTexCoord).rgb;
+    vec3 glow = brightPart(base);
+    for (int i = 1; i < taps; ++i) {
+        // Clamped so the edges of the screen do not glow with the opposite edge.
+        vec2 uv = clamp(fragTexCoord + tapOffset[i] * texel, vec2(0.0), vec2(1.0));
+        glow += brightPart(texture(texture0, uv).rgb);
+    }
+    vec3 col = base + glow * (strength / float(taps));
+    finalColor = vec4(col * colDiffuse.rgb * fragColor.rgb, 1.0);
+}
+)";
+
 std::string tempPath(const char *name) {
     const char *dir = std::getenv("TMPDIR");
     return std::string(dir && *dir ? dir : "/tmp") + "/" + name;
@@ -176,6 +224,7 @@ int main(int argc, char **argv) {
         {"no_shader", Shader{}, false},
         {"earlier_grid49", loadFromSource("bench_frame_grid49.fs", kGridBloom), true},
         {"earlier_cross13", loadFromSource("bench_frame_cross13.fs", kCrossBloom), true},
+        {"earlier_spiral13", loadFromSource("bench_frame_spiral13.fs", kSpiralBloom13), true},
     };
     const std::string size = std::to_string(GetScreenWidth()) + "x" + std::to_string(GetScreenHeight());
     for (const Case &c : cases)

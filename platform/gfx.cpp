@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -335,6 +336,42 @@ std::string pictureRefusal(const char *path, int maxSize) {
     if (refusal.empty() && SDL_RWseek(rw, 8, RW_SEEK_SET) == 8) refusal = pngDamage(rw);
     SDL_RWclose(rw);
     return refusal;
+}
+
+// A picture file decoded into the byte order GL reads (R, G, B, A); nullptr after reporting
+// why not. A picture decoded straight into that order needs no converted copy (the sprite
+// atlas is tens of megabytes: the copy was a good part of the start-up).
+SDL_Surface *decodeRgba(const char *fileName) {
+    SDL_Surface *loaded = IMG_Load(fileName);
+    if (!loaded) {
+        rlinternal::loadFailed("IMAGE", fileName, "could not be loaded: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_Surface *rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_ABGR8888) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+        SDL_FreeSurface(loaded);
+        if (!rgba) rlinternal::loadFailed("IMAGE", fileName, "could not be converted: %s", SDL_GetError());
+    }
+    return rgba;
+}
+
+// R8G8B8A8 pixels (rowLength pixels from one row to the next) as a new texture; row 0 lands
+// at t = 0.
+Texture2D uploadRgba(const void *pixels, int w, int h, int rowLength) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    return Texture2D{id, w, h, 1, 7};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -733,28 +770,80 @@ Texture2D LoadTexture(const char *fileName) {
         rlinternal::loadFailed("IMAGE", fileName, "could not be converted: %s", SDL_GetError());
         return t;
     }
-    GLuint id = 0;
-    glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
     SDL_LockSurface(rgba);
-    // Row 0 of the image lands at t = 0.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
+    t = uploadRgba(rgba->pixels, rgba->w, rgba->h, rgba->pitch / 4);
     SDL_UnlockSurface(rgba);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    t.id = id;
-    t.width = rgba->w;
-    t.height = rgba->h;
-    t.mipmaps = 1;
-    t.format = 7;
     SDL_FreeSurface(rgba);
     return t;
+}
+
+Image LoadImage(const char *fileName) {
+    Image img{nullptr, 0, 0, 0, 0};
+    if (!fileName) return img;
+    rlinternal::startImageCodecs();
+    const std::string refusal = pictureRefusal(fileName, kHeadlessMaxTextureSize);
+    if (!refusal.empty()) {
+        rlinternal::loadFailed("IMAGE", fileName, "%s", refusal.c_str());
+        return img;
+    }
+    if (rlinternal::headless()) {
+        // No GL to take the picture: as with LoadTexture, a sound PNG's header gives its size,
+        // and one blank pixel stands for its pixels.
+        int w = 0, h = 0;
+        if (pngSize(fileName, w, h)) {
+            img.data = std::calloc(1, 4);
+            if (!img.data) return img;
+            img.width = w;
+            img.height = h;
+            img.mipmaps = 1;
+            img.format = 7;
+            return img;
+        }
+    }
+    SDL_Surface *rgba = decodeRgba(fileName);
+    if (!rgba) return img;
+    const size_t row = static_cast<size_t>(rgba->w) * 4;
+    img.data = std::malloc(row * static_cast<size_t>(rgba->h));
+    if (img.data) {
+        SDL_LockSurface(rgba);
+        for (int y = 0; y < rgba->h; ++y)
+            std::memcpy(static_cast<unsigned char *>(img.data) + row * static_cast<size_t>(y),
+                        static_cast<const unsigned char *>(rgba->pixels) + static_cast<size_t>(rgba->pitch) * y, row);
+        SDL_UnlockSurface(rgba);
+        img.width = rgba->w;
+        img.height = rgba->h;
+        img.mipmaps = 1;
+        img.format = 7;
+    }
+    SDL_FreeSurface(rgba);
+    return img;
+}
+
+void UnloadImage(Image image) { std::free(image.data); }
+
+bool IsImageReady(Image image) { return image.data != nullptr && image.width > 0 && image.height > 0; }
+
+Texture2D LoadTextureFromImage(Image image) {
+    Texture2D t{0, 0, 0, 0, 0};
+    if (!IsImageReady(image)) return t;
+    if (rlinternal::headless()) {
+        t.id = ++headlessIds;
+        t.width = image.width;
+        t.height = image.height;
+        t.mipmaps = 1;
+        t.format = 7;
+        return t;
+    }
+    if (!G.up) {
+        rlinternal::tracef(LOG_WARNING, "TEXTURE: a picture was uploaded before the window exists");
+        return t;
+    }
+    if (image.width > G.maxTextureSize || image.height > G.maxTextureSize) {
+        rlinternal::tracef(LOG_ERROR, "IMAGE: a %dx%d picture is more than the %d a side the GPU allows", image.width,
+                           image.height, G.maxTextureSize);
+        return t;
+    }
+    return uploadRgba(image.data, image.width, image.height, image.width);
 }
 
 void UnloadTexture(Texture2D texture) {

@@ -21,6 +21,11 @@ void audioShutdown();
 // window.cpp: a data file that could not be loaded. Printed at error level, so that a program
 // at a quiet log level still says what is missing, and once per file name, so that a file
 // loaded again and again fills no screen. The format's text is one line; the path leads it.
+// Safe to call from any thread.
 void loadFailed(const char *kind, const char *path, const char *fmt, ...);
+
+// window.cpp: the picture decoders, started once for the whole process, from whichever thread
+// asks first.
+void startImageCodecs();
 
 }  // namespace rlinternal

@@ -45,6 +45,15 @@ struct Texture2D {
 };
 using Texture = Texture2D;
 
+// A picture in memory (no GPU needed): R8G8B8A8 pixels, rows top to bottom.
+struct Image {
+    void *data;  // nullptr: empty image
+    int width;
+    int height;
+    int mipmaps;
+    int format;
+};
+
 struct RenderTexture2D {
     unsigned int id;  // framebuffer object
     Texture2D texture;
@@ -296,6 +305,12 @@ Vector2 GetWorldToScreen2D(Vector2 position, Camera2D camera);
 // load: pictures (a PNG is judged by its header and chunks before it is decoded), shaders,
 // sounds and music streams.
 Texture2D LoadTexture(const char *fileName);  // missing, broken or too large for the GPU: id 0
+// Decoding needs no window and may run on another thread than the window's; the upload to the
+// GPU (LoadTextureFromImage) runs on the window's thread.
+Image LoadImage(const char *fileName);  // missing or broken: data nullptr
+void UnloadImage(Image image);
+bool IsImageReady(Image image);
+Texture2D LoadTextureFromImage(Image image);  // empty, or too large for the GPU: id 0
 void UnloadTexture(Texture2D texture);
 bool IsTextureReady(Texture2D texture);
 RenderTexture2D LoadRenderTexture(int width, int height);

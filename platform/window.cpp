@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <set>
 #include <string>
 
@@ -133,7 +134,9 @@ void vtrace(int level, const char *fmt, va_list ap) {
 }
 
 // Files already reported as failing to load, so that each is reported once per process.
+// Pictures may be decoded on other threads, hence the lock.
 std::set<std::string> reportedFiles;
+std::mutex reportedFilesLock;
 
 // The video drivers SDL falls back to when it finds no display: they open "windows" that
 // nobody can see, and a game would run in them unseen until killed.
@@ -172,32 +175,50 @@ bool softwareRenderer() {
     return false;
 }
 
-// Creates the window and its GL context, first with the MSAA hint when asked (and worth it), then
-// without.
+// One window with its GL context, multisampled or not; false (and nothing left open) on failure.
+bool openWindowAndContext(const char *title, int w, int h, Uint32 flags, bool msaa) {
+    setGlAttributes(msaa);
+    W.window = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!W.window) return false;
+    W.gl = SDL_GL_CreateContext(W.window);
+    if (W.gl) {
+        W.msaa = msaa;
+        return true;
+    }
+    SDL_DestroyWindow(W.window);
+    W.window = nullptr;
+    return false;
+}
+
+void closeWindowAndContext() {
+    SDL_GL_DeleteContext(W.gl);
+    SDL_DestroyWindow(W.window);
+    W.gl = nullptr;
+    W.window = nullptr;
+}
+
+// Creates the window and its GL context. The plain context comes first: it tells what renders.
+// When the MSAA hint is set and a GPU renders, the window is made again multisampled (the
+// visual is fixed when a window is made); if that fails the plain one is made again. A software
+// renderer keeps the plain window, so it pays for one window and one context, not two.
 bool createWindowAndContext(const char *title, int w, int h) {
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (W.configFlags & FLAG_WINDOW_HIDDEN) flags |= SDL_WINDOW_HIDDEN;
     if (W.configFlags & FLAG_WINDOW_RESIZABLE) flags |= SDL_WINDOW_RESIZABLE;
     const bool wantMsaa = (W.configFlags & FLAG_MSAA_4X_HINT) != 0;
-    for (int attempt = wantMsaa ? 0 : 1; attempt < 2; ++attempt) {
-        const bool msaa = attempt == 0;
-        setGlAttributes(msaa);
-        W.window = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
-        if (!W.window) continue;
-        W.gl = SDL_GL_CreateContext(W.window);
-        if (W.gl && msaa && softwareRenderer()) {
-            SDL_GL_DeleteContext(W.gl);
-            W.gl = nullptr;
-        }
-        if (W.gl) {
-            W.msaa = msaa;
-            pinLoadedLibraries();
-            return true;
-        }
-        SDL_DestroyWindow(W.window);
-        W.window = nullptr;
+    if (!openWindowAndContext(title, w, h, flags, false)) {
+        // A display that offers multisampled visuals only.
+        if (!wantMsaa || !openWindowAndContext(title, w, h, flags, true)) return false;
+        pinLoadedLibraries();
+        return true;
     }
-    return false;
+    if (wantMsaa && !softwareRenderer()) {
+        closeWindowAndContext();
+        if (!openWindowAndContext(title, w, h, flags, true) && !openWindowAndContext(title, w, h, flags, false))
+            return false;
+    }
+    pinLoadedLibraries();
+    return true;
 }
 
 void applyFullscreen(bool on) {
@@ -296,6 +317,7 @@ void tracef(int level, const char *fmt, ...) {
 void loadFailed(const char *kind, const char *path, const char *fmt, ...) {
     if (LOG_ERROR < W.logLevel || W.logLevel >= LOG_NONE) return;
     const std::string name = path ? path : "";
+    const std::lock_guard<std::mutex> hold(reportedFilesLock);
     if (!reportedFiles.insert(name).second) return;
     char text[512];
     va_list ap;
@@ -308,6 +330,11 @@ void loadFailed(const char *kind, const char *path, const char *fmt, ...) {
     size_t n = std::strlen(text);
     while (n > 0 && text[n - 1] == ' ') text[--n] = '\0';
     std::fprintf(stderr, "%s: %s: [%s] %s\n", levelName(LOG_ERROR), kind, name.c_str(), text);
+}
+
+void startImageCodecs() {
+    static std::once_flag started;
+    std::call_once(started, [] { IMG_Init(IMG_INIT_PNG); });
 }
 
 void frameEnd() {
@@ -437,7 +464,7 @@ void InitWindow(int width, int height, const char *title) {
             return;
         }
     }
-    IMG_Init(IMG_INIT_PNG);
+    rlinternal::startImageCodecs();
 
     int mw = 0, mh = 0;
     if (!desktopSize(0, mw, mh)) {

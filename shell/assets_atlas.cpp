@@ -56,7 +56,7 @@ void makeimgs() {
     for (int i = 0; i < kIntroFrameCount; i++) {
         char path[40];
         std::snprintf(path, sizeof path, "img/raylib_logo/%02d.png", i);
-        raylibAnim.push_back(LoadTexture(path));
+        raylibAnim.push_back(prefetchedtexture(path));
     }
 }
 

@@ -90,6 +90,8 @@ bool startup() {
         cannotstart("the game window could not be opened.");
         return false;
     }
+    // Once there is a window to show them in: without one, no picture is read.
+    prefetchpictures();
     InitAudioDevice();
     ToggleFullscreen();
 
@@ -104,7 +106,9 @@ bool startup() {
     optionsRec = Rectangle{cnt.x - b10, 0, 2 * b10, 2 * scrHF32};
     setsizeclass();
 
-    if (!initialWindow()) return false;
+    const bool loaded = initialWindow();
+    endprefetch();
+    if (!loaded) return false;
     SetTargetFPS(fps);
     return true;
 }
@@ -112,7 +116,7 @@ bool startup() {
 bool initialWindow() {
     SetExitKey(KEY_NULL);  // Escape is the options key
     renderTarget = LoadRenderTexture(scrW32, scrH32);
-    imgs = LoadTexture("img/imgs.png");
+    imgs = prefetchedtexture("img/imgs.png");
     if (!IsTextureReady(imgs)) {
         // Without the atlas nothing can be drawn: most likely the game was started from another
         // folder than the one holding its data.
@@ -123,9 +127,9 @@ bool initialWindow() {
                     " is missing or unreadable. Run the game from the repository root, or with `bash scripts/play`.");
         return false;
     }
-    endimg = LoadTexture("img/end.png");
-    helpimg = LoadTexture("img/help.png");
-    controlsimg = LoadTexture("img/controls.png");
+    endimg = prefetchedtexture("img/end.png");
+    helpimg = prefetchedtexture("img/help.png");
+    controlsimg = prefetchedtexture("img/controls.png");
     makeshaders();
     makeimgs();
     cams();

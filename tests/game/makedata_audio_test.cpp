@@ -233,7 +233,7 @@ TEST(MakedataAudio, BloomShadersUseTheDefaultInputsAndWriteOpaquePixels) {
         ASSERT_FALSE(src.empty()) << path;
         EXPECT_EQ(src.rfind("#version 330", 0), 0u) << path;
         for (const char* decl : {"in vec2 fragTexCoord;", "in vec4 fragColor;", "uniform sampler2D texture0;",
-                                 "uniform vec4 colDiffuse;", "out vec4 finalColor;", "textureSize(texture0, 0)"})
+                                 "uniform vec4 colDiffuse;", "out vec4 finalColor;", "texture(texture0, fragTexCoord)"})
             EXPECT_NE(src.find(decl), std::string::npos) << path << " lacks " << decl;
         // No uniform the game would have to set: only the two defaults.
         for (const std::string& name : uniformNames(src))

@@ -7,8 +7,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -163,6 +165,52 @@ TEST_F(LoadReport, NothingAtLogLevelNoneAndTheReportStillComesLater) {
     ::testing::internal::CaptureStderr();
     LoadTexture(path.c_str());
     EXPECT_EQ(linesNaming(::testing::internal::GetCapturedStderr(), path), 1);
+}
+
+// Decoding needs no window and may run on several threads at once: the pixels come out as
+// R8G8B8A8 rows, top row first, and a missing file is still reported once, whichever thread
+// asks first. Without a window nothing is uploaded.
+TEST(LoadImageDecode, PixelsWithoutAWindowOnSeveralThreads) {
+    rltest::SetHeadless(false);
+    SetTraceLogLevel(LOG_ERROR);
+    const unsigned char want[2][3][4] = {{{10, 20, 30, 255}, {40, 50, 60, 255}, {70, 80, 90, 255}},
+                                         {{200, 100, 50, 128}, {1, 2, 3, 4}, {255, 255, 255, 0}}};
+    const std::string path = (dataDir() / "rows.png").string();
+    SDL_Surface *s = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_ABGR8888);
+    ASSERT_NE(s, nullptr);
+    for (int y = 0; y < 2; ++y)
+        std::memcpy(static_cast<unsigned char *>(s->pixels) + y * s->pitch, want[y], sizeof want[y]);
+    ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+    SDL_FreeSurface(s);
+    const std::string missing = (dataDir() / "gone.png").string();
+
+    constexpr int kThreads = 4;
+    Image got[kThreads] = {}, none[kThreads] = {};
+    ::testing::internal::CaptureStderr();
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i)
+        threads.emplace_back([&, i] {
+            got[i] = LoadImage(path.c_str());
+            none[i] = LoadImage(missing.c_str());
+        });
+    for (std::thread &t : threads) t.join();
+    const std::string out = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(linesNaming(out, missing), 1) << out;
+    EXPECT_EQ(linesNaming(out, path), 0) << out;
+    for (int i = 0; i < kThreads; ++i) {
+        EXPECT_FALSE(IsImageReady(none[i]));
+        ASSERT_TRUE(IsImageReady(got[i]));
+        EXPECT_EQ(got[i].width, 3);
+        EXPECT_EQ(got[i].height, 2);
+        EXPECT_EQ(got[i].format, 7);
+        EXPECT_EQ(std::memcmp(got[i].data, want, sizeof want), 0) << "thread " << i;
+    }
+    EXPECT_EQ(LoadTextureFromImage(got[0]).id, 0u);
+    for (int i = 0; i < kThreads; ++i) {
+        UnloadImage(got[i]);
+        UnloadImage(none[i]);
+    }
+    SetTraceLogLevel(LOG_NONE);
 }
 
 // The audio device runs on SDL's dummy driver: a real mixer without speakers.

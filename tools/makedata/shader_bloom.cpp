@@ -15,8 +15,10 @@
 // for the picture; the others come in opposite pairs, so the glow sits centred
 // on what glows, and each pair turns by a golden fraction of a half-turn from
 // the one before, so no two look the same way. The render texture is sampled
-// nearest, so the offsets are whole texels: a tap lands on a texel's centre,
-// never on the edge between two.
+// nearest, so the offsets are whole texels, written out as constant offsets of
+// the pixel's own read: no coordinates are computed per tap. Beyond the edge of
+// the picture a tap reads the edge texel (the render texture clamps to its
+// edge), which the game keeps black.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -36,9 +38,12 @@ struct BloomLook {
     double strength;  // how much of the glow is added to the picture
 };
 
-// Full bloom for the large screens, and a tighter, cheaper one for the smaller screens.
-constexpr BloomLook kFull{13, 3.75, 0.9};
+// Full bloom for the large screens, and a tighter, cheaper one for the smaller screens. Nine
+// taps spread as wide as thirteen did look the same in play and cost a quarter less.
+constexpr BloomLook kFull{9, 3.75, 0.9};
 constexpr BloomLook kSmall{7, 3.0, 0.9};
+
+std::string whole(double v) { return std::to_string(static_cast<int>(v)); }
 
 std::string num(double v) {
     char buf[32];
@@ -46,21 +51,22 @@ std::string num(double v) {
     return buf;
 }
 
-// The tap offsets in whole texels, as a GLSL constant array. With n taps the pixel itself
-// holds the innermost share 1/n of the weight; pair k holds the band around the share
-// 2k/n and sits at the radius that encloses that share.
-std::string tapTable(const BloomLook& look) {
+// The taps past the pixel itself, in whole texels, one glow line each. With n taps the pixel
+// holds the innermost share 1/n of the weight; pair k holds the band around the share 2k/n
+// and sits at the radius that encloses that share.
+std::string tapLines(const BloomLook& look) {
     const double turn = kPi * (std::sqrt(5.0) - 1.0) / 2.0;
     const int pairs = look.taps / 2;
-    std::string s = "const int taps = " + std::to_string(1 + 2 * pairs) +
-                    ";\nconst vec2 tapOffset[taps] = vec2[](\n    vec2(0.0, 0.0)";
+    std::string s;
     for (int k = 1; k <= pairs; ++k) {
         const double share = 2.0 * k / (1 + 2 * pairs);
         const double r = look.sigma * std::sqrt(-2.0 * std::log(1.0 - share));
         const double x = std::round(r * std::cos(turn * k)), y = std::round(r * std::sin(turn * k));
-        s += ",\n    vec2(" + num(x) + ", " + num(y) + "), vec2(" + num(-x) + ", " + num(-y) + ")";
+        for (const double sign : {1.0, -1.0})
+            s += "    glow += brightPart(textureOffset(texture0, fragTexCoord, ivec2(" + whole(sign * x) + ", " +
+                 whole(sign * y) + ")).rgb);\n";
     }
-    return s + ");\n";
+    return s;
 }
 
 std::string bloom(const BloomLook& look) {
@@ -77,10 +83,8 @@ out vec4 finalColor;
 // Only the bright parts of the picture glow; dark floors stay crisp.
 const float threshold = 0.45;
 const float strength = )" + num(look.strength) + R"(;
+const float taps = )" + num(1 + 2 * (look.taps / 2)) + R"(;
 
-// Where the glow is gathered, in texels: each tap carries an equal share of a Gaussian.
-)" + tapTable(look) +
-           R"(
 vec3 brightPart(vec3 c)
 {
     float lum = max(c.r, max(c.g, c.b));
@@ -89,15 +93,11 @@ vec3 brightPart(vec3 c)
 
 void main()
 {
-    vec2 texel = 1.0 / vec2(textureSize(texture0, 0));
     vec3 base = texture(texture0, fragTexCoord).rgb;
     vec3 glow = brightPart(base);
-    for (int i = 1; i < taps; ++i) {
-        // Clamped so the edges of the screen do not glow with the opposite edge.
-        vec2 uv = clamp(fragTexCoord + tapOffset[i] * texel, vec2(0.0), vec2(1.0));
-        glow += brightPart(texture(texture0, uv).rgb);
-    }
-    vec3 col = base + glow * (strength / float(taps));
+    // Where the glow is gathered, in texels: each tap carries an equal share of a Gaussian.
+)" + tapLines(look) +
+           R"(    vec3 col = base + glow * (strength / taps);
     finalColor = vec4(col * colDiffuse.rgb * fragColor.rgb, 1.0);
 }
 )";
