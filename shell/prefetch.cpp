@@ -1,8 +1,9 @@
 // Pictures decoded ahead of their turn in the start-up. Decoding a picture needs no window, so
 // the sprite atlas, then the three pictures and the intro frames, are decoded on a thread of
 // their own while the audio device opens, the window goes fullscreen and the render texture is
-// made (and, for the rest, while the atlas goes to the GPU). The start-up then takes each picture at its own step, in
-// its own order, and hands it to the GPU there, as if it had loaded the file at that step.
+// made (and, for the rest, while the atlas goes to the GPU). The start-up then takes each
+// picture at its own step, in its own order, and hands it to the GPU there, as if it had loaded
+// the file at that step.
 // Nothing but the decoding runs off the main thread.
 #include <cstdio>
 #include <future>

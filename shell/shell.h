@@ -84,7 +84,7 @@ void runloop();        // frames until the window system asks to close or the ga
 void shutdown();       // unload, close audio and window
 void unload();         // release textures, shader, render texture, sounds and music
 // The start-up's pictures (atlas, three pictures, intro frames) decoded on a thread of their own
-// while the window opens; each is handed to the GPU when the start-up takes it, in its order.
+// once the window is open; each is handed to the GPU when the start-up takes it, in its order.
 void prefetchpictures();
 Texture2D prefetchedtexture(const char *path);  // as LoadTexture(path), from the decoded picture
 void endprefetch();  // waits for the decoding and drops what was not taken
