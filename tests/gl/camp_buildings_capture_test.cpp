@@ -22,15 +22,6 @@ protected:
         storetxT = storetxT2 = storetxT3 = 0;
         seams::stop();
     }
-    static xitm item(const std::string &nm, std::int64_t n) {
-        for (const xitm &c : itmlist)
-            if (c.nm == nm) {
-                xitm it = c;
-                it.numof = n;
-                return it;
-            }
-        return xitm{};
-    }
     static void hover(Vector2 p) {
         const Vector2 q = GetWorldToScreen2D(p, camStrucs);
         // The window's own call: it moves the real pointer too, which would otherwise win.
@@ -72,7 +63,7 @@ TEST_F(CampBuildingsCapture, ShedAndApothecary) {
     const char *stocked[] = {"lead", "bronze", "silver", "gold", "platinum", "amethyst mushroom", "zircon mushroom",
                              "topaz mushroom", "rubelite mushroom", "jade mushroom", "larimar mushroom",
                              "scroll paper", "scroll ink"};
-    for (std::size_t k = 0; k < 13; k++) storeItm[k] = item(stocked[k], static_cast<std::int64_t>(5 + 7 * k));
+    for (std::size_t k = 0; k < 13; k++) storeItm[k] = glhelp::catalogitem(stocked[k], static_cast<std::int64_t>(5 + 7 * k));
 
     weaponshedon = true;
     selnumWeap = 1;

@@ -12,6 +12,7 @@
 
 #include "platform/rl.h"
 #include "platform/rltest.h"
+#include "catalog/catalog.h"
 #include "dungeon/dungeon.h"
 #include "shell/shell.h"
 
@@ -46,6 +47,17 @@ inline bool startwindow() {
     game::levNumDis = 0;
     game::bosson = game::bosslevon = game::treasureroom = false;
     return game::startup() && IsWindowReady();
+}
+
+// The catalogue's item of that name as a stack of n; an empty record when no item has the name.
+inline game::xitm catalogitem(const std::string &nm, std::int64_t n) {
+    for (const game::xitm &c : game::itmlist)
+        if (c.nm == nm) {
+            game::xitm it = c;
+            it.numof = n;
+            return it;
+        }
+    return game::xitm{};
 }
 
 // Frames with the input as it is.

@@ -14,20 +14,12 @@
 namespace game {
 namespace {
 
-xitm named(const std::string &nm, std::int64_t n) {
-    for (const xitm &c : itmlist)
-        if (c.nm == nm) {
-            xitm it = c;
-            it.numof = n;
-            return it;
-        }
-    return xitm{};
-}
 
 // The hero's kit: stacks in the quick slots (one cooling down), two weapons with specials, a
 // backpack, and enough artifacts to open a second column, some spent.
 void kit() {
-    pl.quik = {named("hp potion full", 3), named("watch", 1), named("garlic", 12), xitm{}};
+    pl.quik = {glhelp::catalogitem("hp potion full", 3), glhelp::catalogitem("watch", 1),
+               glhelp::catalogitem("garlic", 12), xitm{}};
     pl.quik[1].coolT = 40 * fps;
     pl.wp1 = weap[1];
     pl.wp1.spec1 = 2;
@@ -40,7 +32,7 @@ void kit() {
                           "drill",        "tesla coil", "sunglasses", "broccoli", "cleaver", "dumbbell",
                           "ring of twin", "toxic sludge", "tenderiser", "basketball", "toilet paper",
                           "bottle of death", "sneakers", "gas can", "bear trap"};
-    for (const char *a : arts) pl.art.push_back(named(a, 1));
+    for (const char *a : arts) pl.art.push_back(glhelp::catalogitem(a, 1));
     pl.art[1].off = true;
     pl.art[4].numof = 3;
 }
