@@ -1,5 +1,6 @@
 // Ninety enemies killed in one frame: one blast covering them all, each kill leaving the spray
 // of 40 to 54 droplets a death makes (thousands of droplets), then the second they take to fade.
+// The sprays are the deaths' own: the blast kills, and each kill makes its spray.
 // Each iteration times that kill frame and the frames after it one by one, up to the sweep of
 // the dead once the sprays are gone; the counters give the kill frame's median and the median,
 // 99th percentile and worst of the frames after it. Headless it is the game's own logic (the world pass, with
@@ -26,30 +27,6 @@ using namespace game;
 constexpr std::size_t kKills = 90;
 constexpr int kFramesAfter = 63;  // the sprays live 61 frames; the dead are swept once they are gone
 
-// The spray a death leaves: an "enm" effect living one second, 40 to 54 droplets of the
-// enemy's colour flying out from its centre at up to half a block a frame.
-xfx splatter(Vector2 at) {
-    xfx f{};
-    f.nm = "enm";
-    f.T = fps;
-    const std::int64_t n = rInt(40, 55);
-    for (std::int64_t k = 0; k < n; k++) {
-        xcirc c{};
-        c.cnt = at;
-        c.rad = rF32(b / 8, b / 2);
-        c.col = ranRed();
-        c.fd = 0.5f + 0.3f * rF32(0, 1);
-        c.spd = b / 2;
-        for (int t = 0; t < 100; t++) {
-            c.dirX = rF32(-c.spd, c.spd);
-            c.dirY = rF32(-c.spd, c.spd);
-            if (getabs(c.dirX) > 0.5f && getabs(c.dirY) > 0.5f) break;
-        }
-        f.circs.push_back(c);
-    }
-    return f;
-}
-
 struct Scene {
     std::vector<xenm> enemies;
     std::size_t first = 0;
@@ -74,23 +51,25 @@ Scene makescene() {
     return s;
 }
 
-// The kill frame's start: the blast over everyone, and the sprays their deaths leave. Without
-// kills, the same scene with no effect: the yardstick.
-std::size_t arm(const Scene &s, bool kills) {
+// The kill frame's start: the blast over everyone. Without kills, the same scene with no
+// effect: the yardstick.
+void arm(const Scene &s, bool kills) {
     curLevel()->enm = s.enemies;
     fx.clear();
-    if (!kills) return 0;
+    if (!kills) return;
     xfx blast{};
     blast.nm = "bombExplode";
     blast.img = anm[106].rec;
     blast.rec = Rectangle{pl.cnt.x - b10 * 2, pl.cnt.y - b10 * 2, b10 * 4, b10 * 4};
     fx.push_back(blast);
-    std::size_t drops = 0;
-    for (std::size_t e = s.first; e < s.enemies.size(); e++) {
-        fx.push_back(splatter(s.enemies[e].cnt));
-        drops += fx.back().circs.size();
-    }
-    return drops;
+}
+
+// The droplets of the sprays now alive.
+std::size_t droplets() {
+    std::size_t n = 0;
+    for (const xfx &f : fx)
+        if (f.nm == "enm") n += f.circs.size();
+    return n;
 }
 
 // The q-quantile of the frame times (0.5 the median, 0.99 all but the slowest hundredth).
@@ -108,7 +87,7 @@ void run(benchmark::State &state, Frame oneframe, bool kills = true) {
     double drops = 0;
     std::int64_t killed = 0;
     for (auto _ : state) {
-        drops = static_cast<double>(arm(s, kills));
+        arm(s, kills);
         double total = 0;
         for (int f = 0; f <= kFramesAfter; f++) {
             const auto t0 = std::chrono::steady_clock::now();
@@ -119,6 +98,7 @@ void run(benchmark::State &state, Frame oneframe, bool kills = true) {
             if (f == 0) {
                 killed = 0;
                 for (const xenm &e : curLevel()->enm) killed += e.off ? 1 : 0;
+                drops = static_cast<double>(droplets());
             }
         }
         state.SetIterationTime(total / 1000);

@@ -247,6 +247,7 @@ void DrawRectangleLines(int posX, int posY, int width, int height, Color color) 
 void DrawCircleV(Vector2 center, float radius, Color color) {
     rec(rltest::DrawKind::circle, aroundCircle(center, radius), color);
     if (radius <= 0.0f || !rlinternal::canDraw()) return;
+    if (rlinternal::pushSolidDisc(center.x, center.y, radius, color)) return;
     for (int i = 0; i < kCircleSegments; ++i)
         solidTriangle(center, circlePoint(center, radius, i), circlePoint(center, radius, i + 1), color, color, color);
 }

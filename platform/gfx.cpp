@@ -60,6 +60,11 @@ void main() {
 // Solid shapes carry fragSolid = 1 and ignore the bound texture, so a shape between two
 // sprites of one atlas does not end the batch. A user fragment shader never sees solids:
 // while one is active, shapes sample a real white texture instead.
+// A filled circle is one quad with fragSolid = 2 and coordinates from -1 to 1 across it: the
+// pixels whose centres fall outside the unit circle are dropped. Thousands of droplets as
+// fans of thin triangles cost the software renderer far more than the pixels they cover.
+// Solids read the bound texture at one fixed point: a software renderer may fetch for every
+// pixel whichever side it takes, and a disc's coordinates would sweep the whole atlas.
 const char *const kDefaultFS = R"(#version 330
 in vec2 fragTexCoord;
 in vec4 fragColor;
@@ -68,7 +73,9 @@ uniform sampler2D texture0;
 uniform vec4 colDiffuse;
 out vec4 finalColor;
 void main() {
-    vec4 texel = fragSolid > 0.5 ? vec4(1.0) : texture(texture0, fragTexCoord);
+    if (fragSolid > 1.5 && dot(fragTexCoord, fragTexCoord) > 1.0) discard;
+    vec2 uv = fragSolid > 0.5 ? vec2(0.5) : fragTexCoord;
+    vec4 texel = fragSolid > 0.5 ? vec4(1.0) : texture(texture0, uv);
     finalColor = texel * colDiffuse * fragColor;
 }
 )";
@@ -396,8 +403,10 @@ void flush() {
     glBindVertexArray(G.vao);
     glBindBuffer(GL_ARRAY_BUFFER, G.vbo);
     const GLsizeiptr bytes = static_cast<GLsizeiptr>(G.verts.size() * sizeof(Vertex));
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kBatchQuads) * 4 * sizeof(Vertex), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, G.verts.data());
+    // Orphan the store at the size this batch needs: a store as big as the largest batch,
+    // given anew at every flush, cost the software renderer a fresh zeroed allocation each
+    // time, tens of milliseconds a frame once a fight made a frame flush often.
+    glBufferData(GL_ARRAY_BUFFER, bytes, G.verts.data(), GL_STREAM_DRAW);
 
     const GLuint prog = G.program ? G.program : G.defaultProgram;
     glUseProgram(prog);
@@ -581,30 +590,10 @@ void gfxScreenResized() {
 
 bool canDraw() { return glActive(); }
 
-void pushQuad(unsigned int texture, const float x[4], const float y[4], const float u[4], const float v[4],
-              const Color c[4]) {
-    if (!glActive()) return;
-    float solid = 0.0f;
-    if (texture == 0) {
-        if (G.program && G.program != G.defaultProgram) {
-            texture = G.white;  // a user shader samples texture0 as it is
-        } else {
-            solid = 1.0f;
-        }
-    }
-    if (solid == 0.0f) {
-        if (G.batchTextured && G.batchTexture != texture) flush();
-        // Solids queued so far ignore the texture, so the batch may take this one.
-        G.batchTexture = texture;
-        G.batchTextured = true;
-    }
-    if (G.verts.size() + 4 > static_cast<size_t>(kBatchQuads) * 4) {
-        const GLuint keep = G.batchTexture;
-        const bool keepTextured = G.batchTextured;
-        flush();
-        G.batchTexture = keep;
-        G.batchTextured = keepTextured;
-    }
+namespace {
+
+void pushVertices(const float x[4], const float y[4], const float u[4], const float v[4], const Color c[4],
+                  float solid) {
     const Affine &m = G.camera;
     for (int i = 0; i < 4; ++i) {
         Vertex vx;
@@ -624,6 +613,52 @@ void pushQuad(unsigned int texture, const float x[4], const float y[4], const fl
         vx.solid = solid;
         G.verts.push_back(vx);
     }
+}
+
+// Room for one more quad, keeping what the queued quads sample.
+void makeRoom() {
+    if (G.verts.size() + 4 <= static_cast<size_t>(kBatchQuads) * 4) return;
+    const GLuint keep = G.batchTexture;
+    const bool keepTextured = G.batchTextured;
+    flush();
+    G.batchTexture = keep;
+    G.batchTextured = keepTextured;
+}
+
+}  // namespace
+
+bool pushSolidDisc(float cx, float cy, float r, Color c) {
+    if (!glActive()) return true;
+    if (G.program && G.program != G.defaultProgram) return false;
+    makeRoom();
+    const float xs[4] = {cx - r, cx - r, cx + r, cx + r};
+    const float ys[4] = {cy - r, cy + r, cy + r, cy - r};
+    static const float u[4] = {-1.0f, -1.0f, 1.0f, 1.0f};
+    static const float v[4] = {-1.0f, 1.0f, 1.0f, -1.0f};
+    const Color cs[4] = {c, c, c, c};
+    pushVertices(xs, ys, u, v, cs, 2.0f);
+    return true;
+}
+
+void pushQuad(unsigned int texture, const float x[4], const float y[4], const float u[4], const float v[4],
+              const Color c[4]) {
+    if (!glActive()) return;
+    float solid = 0.0f;
+    if (texture == 0) {
+        if (G.program && G.program != G.defaultProgram) {
+            texture = G.white;  // a user shader samples texture0 as it is
+        } else {
+            solid = 1.0f;
+        }
+    }
+    if (solid == 0.0f) {
+        if (G.batchTextured && G.batchTexture != texture) flush();
+        // Solids queued so far ignore the texture, so the batch may take this one.
+        G.batchTexture = texture;
+        G.batchTextured = true;
+    }
+    makeRoom();
+    pushVertices(x, y, u, v, c, solid);
 }
 
 void pushSolidQuad(const float x[4], const float y[4], Color c) {

@@ -58,6 +58,9 @@ bool canDraw();  // a GL context is up and a frame may be drawn into
 void pushQuad(unsigned int texture, const float x[4], const float y[4], const float u[4], const float v[4],
               const Color c[4]);
 void pushSolidQuad(const float x[4], const float y[4], Color c);
+// A filled circle as one quad the default shader trims to the disc. False while a user shader
+// is active (it would draw the whole square): the caller draws the circle as triangles then.
+bool pushSolidDisc(float cx, float cy, float r, Color c);
 
 }  // namespace rlinternal
 

@@ -160,6 +160,7 @@ TEST(PlatformRender, SceneThroughRenderTextureAndShaderIsUpright) {
         BeginShaderMode(swap);
         DrawTextureRec(rt.texture, {0, 0, 256, -192}, {0, 0}, WHITE);
         DrawRectangle(260, 10, 20, 20, RED);  // a shape through the user shader
+        DrawCircleV({290, 150}, 10, BLUE);     // a circle too: the user shader sees no disc trimming
         EndShaderMode();
         DrawRectangle(280, 200, 20, 20, RED);  // after the shader pass: unshaded
 
@@ -214,6 +215,9 @@ TEST(PlatformRender, SceneThroughRenderTextureAndShaderIsUpright) {
     EXPECT_TRUE(near(shot.at(60, 150), swapRB(GREEN)));
     EXPECT_TRUE(near(shot.at(60 + 19, 150), swapRB(GREEN)));
     EXPECT_TRUE(near(shot.at(60 + 22, 150), swapRB(bg)));
+    EXPECT_TRUE(near(shot.at(60 + 13, 150 + 13), swapRB(GREEN))) << "round, not square: inside at 45 degrees";
+    EXPECT_TRUE(near(shot.at(60 + 15, 150 + 15), swapRB(bg))) << "round, not square: outside at 45 degrees";
+    EXPECT_TRUE(near(shot.at(60 - 19, 150 - 2), swapRB(GREEN)));
     EXPECT_TRUE(near(shot.at(140, 119), swapRB(ORANGE)));
     EXPECT_TRUE(near(shot.at(140, 123), swapRB(bg)));
     // gradient: the inner colour at the centre (all four channels fall off linearly, so the
@@ -230,6 +234,10 @@ TEST(PlatformRender, SceneThroughRenderTextureAndShaderIsUpright) {
     EXPECT_TRUE(near(shot.at(300, 100), BLACK));
     EXPECT_TRUE(near(shot.at(290, 210), RED));
     EXPECT_TRUE(near(shot.at(270, 20), swapRB(RED)));
+    EXPECT_TRUE(near(shot.at(290, 150), swapRB(BLUE)));
+    EXPECT_TRUE(near(shot.at(290 + 8, 150), swapRB(BLUE)));
+    EXPECT_TRUE(near(shot.at(290 + 7, 150 + 7), BLACK)) << "under a user shader the circle is still round";
+    EXPECT_TRUE(near(shot.at(290 + 12, 150), BLACK));
 
     // The render texture itself, captured upright and unshaded.
     Image rtShot(outDir() + "platform_render_rt.png");
