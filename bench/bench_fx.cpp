@@ -84,7 +84,7 @@ template <class Frame>
 void run(benchmark::State &state, Frame oneframe, bool kills = true) {
     const Scene s = makescene();
     std::vector<double> kill, after;
-    double drops = 0;
+    double drops = 0, calls = 0, frameCount = 0;
     std::int64_t killed = 0;
     for (auto _ : state) {
         arm(s, kills);
@@ -95,6 +95,8 @@ void run(benchmark::State &state, Frame oneframe, bool kills = true) {
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
             total += ms;
             (f == 0 ? kill : after).push_back(ms);
+            calls += rltest::DrawCallsLastFrame();
+            frameCount += 1;
             if (f == 0) {
                 killed = 0;
                 for (const xenm &e : curLevel()->enm) killed += e.off ? 1 : 0;
@@ -111,6 +113,7 @@ void run(benchmark::State &state, Frame oneframe, bool kills = true) {
     state.counters["after_worst_ms"] = quantile(after, 1);
     state.counters["droplets"] = drops;
     state.counters["killed"] = static_cast<double>(killed);
+    state.counters["draw_calls"] = frameCount > 0 ? calls / frameCount : 0;
 }
 
 void BM_ninety_kills_headless(benchmark::State &state) {
