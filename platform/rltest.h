@@ -15,6 +15,10 @@ void SetHeadless(bool on);
 bool IsHeadless();
 void SetScreenSize(int width, int height);  // the monitor size InitWindow(0, 0) reports
 void SetFixedFrameTime(float seconds);       // headless default: 1/60
+// A window's GetFrameTime gives the fixed frame time too, while its frames are still paced in
+// real time: the game adds the frame time to its steps, so a test that drives it in a window
+// then plays the same on a busy machine as on an idle one. Off by default; kept across windows.
+void SetFixedFrameTimeInWindow(bool on);
 
 // Injected input. These set the state of the simulated devices; like real devices they are
 // latched at the next poll (the end of EndDrawing), so IsKeyPressed is true for the one frame

@@ -39,6 +39,7 @@ struct WindowState {
     int headlessMonitorW = 1920;
     int headlessMonitorH = 1080;
     float fixedFrameTime = 1.0f / 60.0f;
+    bool fixedFrameTimeInWindow = false;
 
     // per window
     bool ready = false;
@@ -413,6 +414,7 @@ void SetScreenSize(int width, int height) {
 }
 
 void SetFixedFrameTime(float seconds) { W.fixedFrameTime = seconds; }
+void SetFixedFrameTimeInWindow(bool on) { W.fixedFrameTimeInWindow = on; }
 void RequestClose() { W.closeRequested = true; }
 
 }  // namespace rltest
@@ -607,7 +609,7 @@ void SetExitKey(int key) { W.exitKey = key; }
 
 void SetTargetFPS(int fps) { W.targetFrame = fps > 0 ? 1.0 / fps : 0.0; }
 
-float GetFrameTime(void) { return W.headless ? W.fixedFrameTime : W.frameTime; }
+float GetFrameTime(void) { return W.headless || W.fixedFrameTimeInWindow ? W.fixedFrameTime : W.frameTime; }
 
 double GetTime(void) {
     if (!W.ready) return 0.0;

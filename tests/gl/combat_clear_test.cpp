@@ -1,7 +1,7 @@
 // Clearing a level in a real window with every weapon, by injected input: the mouse is put on an
-// enemy and the left button held until it dies, enemy after enemy. The enemies stand in a ring
-// around the hero in the first room (they do not walk or fight in this build). Frames of kills,
-// the lightning chain and the companions' volleys are captured to out/combat_*.png.
+// enemy and the left button held until it dies, enemy after enemy. The enemies start in a ring
+// around the hero in the level's largest room. Frames of kills, the lightning chain and the
+// companions' volleys are captured to out/combat_*.png.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -89,8 +89,15 @@ class CombatClear : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // The game adds each frame's duration to its steps. Timed by the clock, a busy machine
+        // moves the enemies and shots elsewhere, and with them every random draw after: which
+        // shot carries the lightning, whether the chain comes in time. Each frame is a sixtieth
+        // of a second here, however long it really took.
+        rltest::SetFixedFrameTime(1.0f / 60.0f);
+        rltest::SetFixedFrameTimeInWindow(true);
     }
     void TearDown() override {
+        rltest::SetFixedFrameTimeInWindow(false);
         rltest::ReleaseAllInput();
         seams::stop();
         rollo = batty = false;
