@@ -89,15 +89,8 @@ class CombatClear : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        // The game adds each frame's duration to its steps. Timed by the clock, a busy machine
-        // moves the enemies and shots elsewhere, and with them every random draw after: which
-        // shot carries the lightning, whether the chain comes in time. Each frame is a sixtieth
-        // of a second here, however long it really took.
-        rltest::SetFixedFrameTime(1.0f / 60.0f);
-        rltest::SetFixedFrameTimeInWindow(true);
     }
     void TearDown() override {
-        rltest::SetFixedFrameTimeInWindow(false);
         rltest::ReleaseAllInput();
         seams::stop();
         rollo = batty = false;

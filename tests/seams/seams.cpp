@@ -162,6 +162,11 @@ void start(int width, int height, bool headless, std::uint64_t seed) {
     rltest::SetScreenSize(width, height);
     rltest::ReleaseAllInput();
     rltest::SetFixedFrameTime(1.0f / 60.0f);
+    // In a window too, every frame steps the game by a sixtieth of a second: the game adds the
+    // frame's duration to its moves, and on a busy machine the enemies and shots would be
+    // elsewhere, and with them every random draw after (which shot carries the lightning,
+    // whether a chain comes in time).
+    rltest::SetFixedFrameTimeInWindow(true);
     emptytables();
     freshrun();
     seedRandom(seed);
@@ -173,6 +178,7 @@ void start(int width, int height, bool headless, std::uint64_t seed) {
 void stop() {
     if (IsWindowReady()) shutdown();
     rltest::ReleaseAllInput();
+    rltest::SetFixedFrameTimeInWindow(false);
 }
 
 void buildlevel(std::int64_t num) { changeto(num - 1, false); }
