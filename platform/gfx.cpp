@@ -615,6 +615,9 @@ void pushVertices(const float x[4], const float y[4], const float u[4], const fl
     }
 }
 
+// A user shader is drawing: it samples texture0 as it is and knows nothing of solids.
+bool userShaderActive() { return G.program && G.program != G.defaultProgram; }
+
 // Room for one more quad, keeping what the queued quads sample.
 void makeRoom() {
     if (G.verts.size() + 4 <= static_cast<size_t>(kBatchQuads) * 4) return;
@@ -629,7 +632,7 @@ void makeRoom() {
 
 bool pushSolidDisc(float cx, float cy, float r, Color c) {
     if (!glActive()) return true;
-    if (G.program && G.program != G.defaultProgram) return false;
+    if (userShaderActive()) return false;
     makeRoom();
     const float xs[4] = {cx - r, cx - r, cx + r, cx + r};
     const float ys[4] = {cy - r, cy + r, cy + r, cy - r};
@@ -645,8 +648,8 @@ void pushQuad(unsigned int texture, const float x[4], const float y[4], const fl
     if (!glActive()) return;
     float solid = 0.0f;
     if (texture == 0) {
-        if (G.program && G.program != G.defaultProgram) {
-            texture = G.white;  // a user shader samples texture0 as it is
+        if (userShaderActive()) {
+            texture = G.white;
         } else {
             solid = 1.0f;
         }
