@@ -6,19 +6,37 @@ namespace game {
 
 namespace {
 
-// Puts one stack into slots: onto a stack of the same name, else into the first empty slot.
-bool placestack(std::vector<xitm> &slots, const xitm &it) {
-    for (xitm &s : slots)
-        if (s.nm == it.nm) {
-            s.numof += it.numof;
-            return true;
-        }
-    for (xitm &s : slots)
-        if (s.nm.empty()) {
-            s = it;
-            return true;
-        }
-    return false;
+// Puts every stack into the first empty slot, never onto a stored stack. False when the
+// empty slots run out.
+bool placeapart(std::vector<xitm> &slots, const std::vector<xitm> &stacks) {
+    std::size_t at = 0;
+    for (const xitm &it : stacks) {
+        while (at < slots.size() && !slots[at].nm.empty()) at++;
+        if (at == slots.size()) return false;
+        slots[at] = it;
+    }
+    return true;
+}
+
+// With too few empty slots: each stack onto a stored stack of the same name, else into the
+// first empty slot. False when one of them still finds no room.
+bool placemerged(std::vector<xitm> &slots, const std::vector<xitm> &stacks) {
+    for (const xitm &it : stacks) {
+        bool placed = false;
+        for (xitm &s : slots)
+            if (s.nm == it.nm) {
+                s.numof += it.numof;
+                placed = true;
+                break;
+            }
+        for (std::size_t i = 0; i < slots.size() && !placed; i++)
+            if (slots[i].nm.empty()) {
+                slots[i] = it;
+                placed = true;
+            }
+        if (!placed) return false;
+    }
+    return true;
 }
 
 void refusal(const char *txt) {
@@ -59,16 +77,21 @@ void mushroomharvest() {
     const std::int64_t patch = campobj("mushroom patch");
     const std::int64_t lev = base.lev[static_cast<std::size_t>(patch)];
     const std::int64_t k = lev >= 3 ? 4 : lev == 2 ? 3 : 2;
-    // The whole harvest goes in, or none of it: a store room without room keeps the patch ripe
-    // rather than losing mushrooms.
-    std::vector<xitm> room = storeItm;
-    bool fits = true;
+    std::vector<xitm> stacks;
     for (std::int64_t j = 0; j < k; j++) {
         const std::size_t e = static_cast<std::size_t>(104 + rInt(1, 7));
         if (e >= itmlist.size()) continue;
-        xitm it = itmlist[e];
-        it.numof = 10;
-        fits = placestack(room, it) && fits;
+        stacks.push_back(itmlist[e]);
+        stacks.back().numof = 10;
+    }
+    // Each new stack has a slot of its own. Only when the empty slots run short do the stacks
+    // join stored ones of their kind; and when even that leaves one without room, the patch
+    // stays ripe rather than losing mushrooms.
+    std::vector<xitm> room = storeItm;
+    bool fits = placeapart(room, stacks);
+    if (!fits) {
+        room = storeItm;
+        fits = placemerged(room, stacks);
     }
     if (!fits) {
         if (toptxT == 0) refusal("store room is full > mushrooms wait");

@@ -50,8 +50,16 @@ void scrapitem(bool inv) {
 void splititem(bool inv) {
     std::int64_t to = blankint;
     if (inv) {
-        findnxinvnum();
+        // The first empty slot, as the slot tick notes it every frame; looked for again should
+        // something this frame have filled the one it noted.
         to = nxInvnNum;
+        const bool stillfree = to >= 0 && to < static_cast<std::int64_t>(pl.invn.size()) &&
+                          pl.invn[static_cast<std::size_t>(to)].nm.empty();
+        if (!stillfree) {
+            to = blankint;
+            for (std::size_t i = 0; i < pl.invn.size() && to == blankint; i++)
+                if (pl.invn[i].nm.empty()) to = static_cast<std::int64_t>(i);
+        }
     } else {
         nxStoreNum = blankint;
         for (std::size_t i = 0; i < storeItm.size() && nxStoreNum == blankint; i++)

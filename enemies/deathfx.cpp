@@ -216,7 +216,8 @@ void makeEnDeathFx(std::int64_t enNum) {
     const Vector2 at = lev->enm[static_cast<std::size_t>(enNum)].cnt;
     const std::string nm = lev->enm[static_cast<std::size_t>(enNum)].nm;
 
-    lev->enNum -= 1;
+    // Burning patches were never counted among the enemies left, so their end changes nothing.
+    if (nm != "fire") lev->enNum -= 1;
     mugging(at);
     if (counts(frisbee, frisbeecount, 6)) disc();
     if (counts(purplerain, purpleraincount, 3)) rain();

@@ -13,7 +13,7 @@ namespace {
 constexpr int ring[8][2] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}};
 
 // The first free cell; a weapon also needs the cell clear of floor weapons.
-std::optional<Rectangle> finddropcell(bool weapon) {
+std::optional<Rectangle> freecell(bool weapon) {
     const float w = pl.rec.width, h = pl.rec.height;
     const float x0 = pl.rec.x - w, y0 = pl.rec.y - h;
     for (const auto &c : ring) {
@@ -23,8 +23,14 @@ std::optional<Rectangle> finddropcell(bool weapon) {
             return cell;
         }
     }
-    admsg("no space nearby... move please ", RED);
     return std::nullopt;
+}
+
+// The same, saying so when there is none.
+std::optional<Rectangle> finddropcell(bool weapon) {
+    const std::optional<Rectangle> cell = freecell(weapon);
+    if (!cell) admsg("no space nearby... move please ", RED);
+    return cell;
 }
 
 // Centres a rectangle of its own size in the cell.
@@ -34,6 +40,8 @@ void centrein(Rectangle &rec, Rectangle cell) {
 }
 
 }  // namespace
+
+bool weapondropfree() { return freecell(true).has_value(); }
 
 void dropweap(std::int64_t num, std::int64_t numType) {
     x1scr *lev = curLevel();

@@ -91,6 +91,7 @@ bool addscroll(std::int64_t num);
 
 // ---- dropping beside the hero ----
 void dropweap(std::int64_t num, std::int64_t numType);  // numType != 0: pl.wp2; 0: pl.weaps[num]
+bool weapondropfree();  // a cell around the hero would take a dropped weapon (says nothing)
 void dropitm(std::int64_t num, std::int64_t inven0quik1);  // 1: pl.quik[num]; else pl.invn[num]
 
 void timers();  // the effect timers

@@ -67,18 +67,15 @@ std::vector<T> without(std::vector<T> slice, std::int64_t s) {
     return slice;
 }
 
+// Removes every retired entry in one walk, keeping the order of the rest. With places given,
+// it also tells where each entry went: its new index, or -1 for one removed.
 template <class T>
-void sweep(std::vector<T> &list) {
-    // One walk by index: a removal moves the next entry into the current index and the walk
-    // goes on past it, so of two neighbouring retired entries the second waits for a later sweep.
+void sweep(std::vector<T> &list, std::vector<std::int64_t> *places = nullptr) {
+    if (places != nullptr) places->assign(list.size(), -1);
     std::size_t kept = 0;
-    bool skipnext = false;
     for (std::size_t i = 0; i < list.size(); i++) {
-        if (!skipnext && list[i].off) {
-            skipnext = true;
-            continue;
-        }
-        skipnext = false;
+        if (list[i].off) continue;
+        if (places != nullptr) (*places)[i] = static_cast<std::int64_t>(kept);
         if (kept != i) list[kept] = std::move(list[i]);
         kept++;
     }
@@ -188,9 +185,15 @@ void rem(std::int64_t num) {
     if (num == remkindetc) {
         sweep(levels[levNum].etc);
     } else if (num == remkindenm && fx.empty()) {
-        // Dead enemies wait in the list until no effect is alive.
-        lightningsweep();
-        sweep(levels[levNum].enm);
+        // Dead enemies wait in the list until no effect is alive. A lightning chain being shown
+        // names its enemies by their places, so it is told where they went.
+        if (lightningEnm.empty()) {
+            sweep(levels[levNum].enm);
+        } else {
+            std::vector<std::int64_t> places;
+            sweep(levels[levNum].enm, &places);
+            lightningsweep(places);
+        }
     }
 }
 

@@ -65,23 +65,19 @@ void crateinfire(x1scr &lev, std::size_t i) {
 
 void drawcrates() {
     if (curLevel() == nullptr) return;
-    // Tiles appended during this pass (a kill's turret, a bear trap) wait for the next frame.
-    std::size_t n = curLevel()->etc.size();
 
     // Every crate's shadow goes under every crate.
-    for (std::size_t i = 0; i < n; i++) {
+    for (std::size_t i = 0; i < etcPassStart && i < curLevel()->etc.size(); i++) {
         const xtile &t = curLevel()->etc[i];
         if (!t.off && incrateview(t)) DrawTexturePro(imgs, t.img, shrec(t.rec, 5), kNoOrigin, 0, shcol());
     }
 
-    for (std::size_t i = 0; i < n && i < curLevel()->etc.size(); i++) {
+    // Tiles appended during this pass (a kill's turret, a bear trap) wait for the next frame.
+    for (std::size_t i = 0; i < etcPassStart && i < curLevel()->etc.size(); i++) {
         x1scr &lev = *curLevel();
         if (!CheckCollisionRecs(lev.etc[i].rec, drawRec)) continue;
         if (lev.etc[i].off) {
-            // The sweep moves the next tile into this index; the walk goes on past it all the same.
-            const std::size_t before = lev.etc.size();
-            rem(remkindetc);
-            n -= std::min(n, before - curLevel()->etc.size());
+            sweeptiles();  // the next tile moves into this index; the walk goes on past it all the same
             continue;
         }
         if (lev.etc[i].nm != "crate") continue;

@@ -81,13 +81,16 @@ void sweeptaken(std::vector<xitm> &list) {
 
 }  // namespace
 
+std::size_t itmPassStart = 0;
+
 void drawflooritems() {
     if (curLevel() == nullptr) return;
-    // Items added by this pass (the luck bonus) are seen from the next frame on.
-    const std::size_t n = curLevel()->itm.size();
+    // Only the items the level held when the pass began: crate loot or a switch's drop from
+    // earlier in this pass, and the luck bonus of this layer, are seen from the next frame on.
+    const std::size_t n = itmPassStart;
     if (n == 0) return;
 
-    for (std::size_t i = 0; i < n; i++) {
+    for (std::size_t i = 0; i < n && i < curLevel()->itm.size(); i++) {
         xitm &it = curLevel()->itm[i];
         if (it.off || !CheckCollisionRecs(it.rec, drawRec)) continue;
         if (it.invis) {

@@ -12,15 +12,32 @@ constexpr Vector2 kNoOrigin{0, 0};
 constexpr std::size_t kCrateBurstStrip = 181;
 constexpr int kTakeSound = 119, kCrateSound = 118;
 
-// A fresh catalogue weapon: what lies on the floor is only a token of its kind.
+// A fresh catalogue weapon, as the weapon crate releases it.
 xweap catalogueweapon(std::int64_t k) {
     if (k < 0 || static_cast<std::size_t>(k) >= weap.size()) return xweap{};
     return weap[static_cast<std::size_t>(k)];
 }
 
+// What the hero takes from the floor: the floor record itself, so that ore spent on it in the
+// weapon shed is not lost by dropping it, with only what belongs to the floor put back as a
+// weapon in hand has it: its place and rectangles, its pickup delay, and the taken mark.
+xweap weaponinhand(const xweap &floor) {
+    xweap w = floor;
+    const xweap fresh = catalogueweapon(floor.weapListNum);
+    w.cnt = fresh.cnt;
+    w.rec = fresh.rec;
+    w.crec = fresh.crec;
+    w.carec = fresh.carec;
+    w.rec2 = fresh.rec2;
+    w.rec3 = fresh.rec3;
+    w.dropT = fresh.dropT;
+    w.off = false;
+    return w;
+}
+
 // Weapon i of the floor goes to the hero if he has a free hand or backpack place.
 void takeweapon(std::size_t i) {
-    const xweap w = catalogueweapon(curLevel()->weaps[i].weapListNum);
+    const xweap w = weaponinhand(curLevel()->weaps[i]);
     xweap *into = nullptr;
     bool backpack = false;
     if (pl.wp2.nm.empty()) {
@@ -36,7 +53,12 @@ void takeweapon(std::size_t i) {
             }
     }
     if (into == nullptr) {
-        dropweap(0, 1);  // the weapon stays; the freed hand takes it on a later frame
+        // The weapon stays; the freed hand takes it on a later frame. Standing on it with no
+        // free cell around, the lack of space is told once per message cool-down, not every frame.
+        if (msgT == 0 || weapondropfree()) {
+            dropweap(0, 1);
+            if (!pl.wp2.nm.empty()) msgT = fps;
+        }
         return;
     }
     playfx(kTakeSound);

@@ -3,12 +3,19 @@
 
 namespace game {
 
+void notepassstart() {
+    const x1scr *lev = curLevel();
+    enmPassStart = lev != nullptr ? lev->enm.size() : 0;
+    etcPassStart = lev != nullptr ? lev->etc.size() : 0;
+    itmPassStart = lev != nullptr ? lev->itm.size() : 0;
+}
+
 // The layers, back to front: each one covers what the ones before it drew.
 void drawcam() {
     // Frozen world (camp, menus, intro): nothing of the level is drawn or changed.
     if (pause) return;
     if (curLevel() == nullptr) return;
-    enmPassStart = curLevel()->enm.size();
+    notepassstart();
 
     drawfloors();        //  2 floor tiles
     drawbgi();           //  3 floor decorations

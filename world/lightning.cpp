@@ -71,24 +71,9 @@ void drawlightning() {
     else strike();
 }
 
-// Mirrors the enemy sweep's walk: of two neighbouring retired enemies only the first goes.
-void lightningsweep() {
-    const x1scr *lev = curLevel();
-    if (lev == nullptr || lightningEnm.empty()) return;
-    const std::size_t n = lev->enm.size();
-    std::vector<std::int64_t> moved(n, -1);
-    std::int64_t kept = 0;
-    bool skipnext = false;
-    for (std::size_t i = 0; i < n; i++) {
-        if (!skipnext && lev->enm[i].off) {
-            skipnext = true;
-            continue;
-        }
-        skipnext = false;
-        moved[i] = kept++;
-    }
+void lightningsweep(const std::vector<std::int64_t> &places) {
     for (std::int64_t &i : lightningEnm) {
-        if (i >= 0 && static_cast<std::size_t>(i) < n) i = moved[static_cast<std::size_t>(i)];
+        if (i >= 0 && static_cast<std::size_t>(i) < places.size()) i = places[static_cast<std::size_t>(i)];
         else i = -1;
     }
 }

@@ -3,10 +3,24 @@
 // handles the teleporter, bear traps and landmines and never sweeps. Only tiles in view are
 // handled, so a device out of view is frozen. The list length is read again at every step: a
 // tile appended during this frame waits for the next pass.
+#include <algorithm>
+
 #include "shell/game.h"
 #include "world/devices.h"
 
 namespace game {
+
+std::size_t etcPassStart = 0;
+
+void sweeptiles() {
+    x1scr *lev = curLevel();
+    if (lev == nullptr) return;
+    std::size_t gone = 0;
+    for (std::size_t i = 0; i < etcPassStart && i < lev->etc.size(); i++)
+        if (lev->etc[i].off) gone++;
+    rem(remkindetc);
+    etcPassStart -= std::min(gone, etcPassStart);
+}
 
 void drawetcfirst() {
     for (std::size_t i = 0;; i++) {
@@ -15,7 +29,7 @@ void drawetcfirst() {
         const xtile &t = lev->etc[i];
         if (!CheckCollisionRecs(t.rec, drawRec)) continue;
         if (t.off) {
-            rem(remkindetc);
+            sweeptiles();  // the next tile moves into this index and waits for the next frame
             continue;
         }
         const std::string &nm = t.nm;

@@ -120,8 +120,7 @@ void drawpoisongas() {
 void drawturrets() {
     if (curLevel() == nullptr) return;
     // Turrets dropped by a kill during this pass start in the next frame.
-    const std::size_t n = curLevel()->etc.size();
-    for (std::size_t i = 0; i < n && i < curLevel()->etc.size(); i++) {
+    for (std::size_t i = 0; i < etcPassStart && i < curLevel()->etc.size(); i++) {
         xtile &t = curLevel()->etc[i];
         if (t.nm == "popcornturret") {
             drawturret(t, "popcorn turret");

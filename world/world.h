@@ -22,9 +22,18 @@ extern bool teleporting;             // the hero stands on the teleporter with a
 // Does nothing while the world is paused.
 void drawcam();
 
-// How many enemies the level held when this frame's world pass began: the enemy layer handles
-// no more than these, so enemies spawned earlier in the pass wait for the next frame.
+// How many enemies, object tiles and floor items the level held when this frame's world pass
+// began. The enemy, turret and floor-item layers handle no more than these, so what is added
+// earlier in the same pass (a switch's enemies, a kill's turret, crate loot) waits for the next
+// frame.
 extern std::size_t enmPassStart;
+extern std::size_t etcPassStart;
+extern std::size_t itmPassStart;
+void notepassstart();  // takes the three counts; the world pass does it first
+
+// The object-tile sweep as the tile layers run it when they meet a retired tile in view: every
+// retired tile goes, and etcPassStart drops by the swept tiles that were counted in it.
+void sweeptiles();
 
 // ---- the layers of the world pass, in drawing order (drawcam calls them; see world/frame.cpp) ----
 void drawfloors();        // floor tiles
@@ -79,8 +88,8 @@ void fxburn(std::size_t e);  // the effect burn: sets enemy e burning unless it 
 
 namespace game {
 
-// The enemy sweep is about to remove the retired enemies: the lightning chain's indices are moved
-// to where their enemies will stand, and a swept enemy's place becomes -1 (no enemy).
-void lightningsweep();
+// The enemy sweep has moved the enemies: places[i] is where the enemy at index i went, or -1 for
+// one swept away. The lightning chain's indices follow their enemies; a swept one's becomes -1.
+void lightningsweep(const std::vector<std::int64_t> &places);
 
 }  // namespace game

@@ -133,13 +133,19 @@ TEST_F(Camp, HarvestFillsTheStoreRoomWithoutLosingMushrooms) {
     EXPECT_EQ(mushroomTimer, 12);
     EXPECT_EQ(toptx, "store room is locked");
 
+    // Every kind already stored: still each new stack takes the next empty slot of its own.
     storeunlocked = true;
     base.lev[patch] = 3;
+    for (std::size_t k = 0; k < 6; k++) storeItm[k] = itmlist[105 + k], storeItm[k].numof = 1;
+    storeItm[7] = invfix::item("scrap", 1);
     mushroomharvest();
-    std::int64_t total = 0;
-    for (const xitm &s : storeItm)
-        if (s.nm.find("mushroom") != std::string::npos) total += s.numof;
-    EXPECT_EQ(total, 40);  // four stacks of ten
+    for (std::size_t k = 0; k < 6; k++) EXPECT_EQ(storeItm[k].numof, 1) << k;
+    EXPECT_EQ(storeItm[7].nm, "scrap");
+    for (std::size_t slot : {6, 8, 9, 10}) {
+        EXPECT_NE(storeItm[slot].nm.find("mushroom"), std::string::npos) << slot;
+        EXPECT_EQ(storeItm[slot].numof, 10) << slot;  // four stacks of ten, never merged
+    }
+    EXPECT_TRUE(storeItm[11].nm.empty());
     EXPECT_EQ(mushroomTimer, 0);
     EXPECT_EQ(mushPause, 600);
 
@@ -152,13 +158,16 @@ TEST_F(Camp, HarvestFillsTheStoreRoomWithoutLosingMushrooms) {
     EXPECT_EQ(countscrap(), 90);
     EXPECT_EQ(toptx, "store room is full > mushrooms wait");
 
-    // Full, but holding every kind: the harvest merges into those stacks.
+    // Too few empty slots, but every kind stored: the harvest merges into those stacks rather
+    // than wait or lose any.
     for (std::size_t k = 0; k < 6; k++) storeItm[k * 10] = itmlist[105 + k], storeItm[k * 10].numof = 1;
+    storeItm[89] = xitm{};
     mushroomharvest();
     EXPECT_EQ(mushroomTimer, 0);
     std::int64_t merged = 0;
     for (std::size_t k = 0; k < 6; k++) merged += storeItm[k * 10].numof;
     EXPECT_EQ(merged, 6 + 40);
+    EXPECT_TRUE(storeItm[89].nm.empty());
 
     // Not ripe: refused, except during the pause after a harvest.
     mushroomTimer = 3;

@@ -239,9 +239,10 @@ TEST_F(StoreRoom, SplitHalvesIntoAFreeSlotOfTheSameList) {
         std::vector<xitm> &list = c.inv ? pl.invn : storeItm;
         list[0] = item("x", 1);
         list[4] = item("bomb", c.n);
+        upinven();  // the slot tick notes the inventory's first empty slot
         menuaction(c.inv, 4, 2);
-        // The store room's first free slot; the inventory's last, as everywhere else.
-        const std::size_t to = c.inv ? pl.invn.size() - 1 : 1;
+        // The first free slot of the list, the inventory's as the slot tick noted it.
+        const std::size_t to = 1;
         EXPECT_EQ(list[4].numof, c.keep) << c.inv << c.n;
         EXPECT_EQ(list[to].nm, "bomb");
         EXPECT_EQ(list[to].numof, c.moved);

@@ -97,11 +97,31 @@ TEST_F(CombatLightning, CoolDownsRetiredEnemiesFirePatchesAndAKillOnce) {
     EXPECT_FALSE(E(0).off || E(2).off);
 }
 
+// Burning patches are not among the enemies left: a patch the chain burns out leaves the count
+// alone, so it still reaches 0 with the last counted enemy (the level-clear bonus asks for 0).
+TEST_F(CombatLightning, AFirePatchItKillsLeavesTheCountOfEnemiesLeft) {
+    chain(2);
+    E(1).nm = "fire";
+    E(1).nodmg = true;
+    E(1).hp = 1;
+    levels[0].enNum = 1;  // the worm
+    lightningCount = 0;
+    drawlightning();
+    ASSERT_TRUE(E(1).off);
+    EXPECT_EQ(levels[0].enNum, 1);
+
+    E(0).hp = 1;
+    E(0).hpT = 0;
+    lightningEnm = {0, 1};
+    drawlightning();
+    ASSERT_TRUE(E(0).off);
+    EXPECT_EQ(levels[0].enNum, 0);
+}
+
 // The sweep during the show: the chain keeps to the enemies it chose; one swept away is skipped
 // in the bolts and the strike, and an enemy that moved into its place is never struck.
 TEST_F(CombatLightning, TheSweepDuringTheShowKeepsTheChainOnItsEnemies) {
-    // 0 dead (not listed), 1 A, 2 dead and listed, 3 dead right after it (the sweep keeps it),
-    // 4 B, 5 C (not listed)
+    // 0 dead (not listed), 1 A, 2 dead and listed, 3 dead right after it, 4 B, 5 C (not listed)
     for (int k = 0; k < 6; k++) addEnemy("worm", Vector2{40.0f + 40 * k, kOpen.y}, 5);
     E(0).off = E(2).off = E(3).off = true;
     E(1).nm2 = "A";
@@ -112,10 +132,10 @@ TEST_F(CombatLightning, TheSweepDuringTheShowKeepsTheChainOnItsEnemies) {
     lightningCount = 5;
     fx.clear();
     rem(remkindenm);
-    ASSERT_EQ(levels[0].enm.size(), 4u);  // 0 and 2 swept; 3 waits for a later sweep
+    ASSERT_EQ(levels[0].enm.size(), 3u);  // 0, 2 and 3 all swept
     ASSERT_EQ(lightningEnm.size(), 3u);
+    EXPECT_EQ(lightningEnm, (std::vector<std::int64_t>{0, -1, 1}));
     EXPECT_EQ(E(lightningEnm[0]).nm2, "A");
-    EXPECT_EQ(lightningEnm[1], -1);
     EXPECT_EQ(E(lightningEnm[2]).nm2, "B");
 
     rltest::StartDrawRecording();

@@ -202,15 +202,10 @@ TEST(ShellSweeps, EachKindSweepsItsOwnList) {
     rem(remkindenm);  // effects alive: enemies stay, retired ones included
     EXPECT_EQ(levels[0].enm.size(), 4u);
 
-    rem(remkindfx);  // of the neighbours B and C only B goes: C waits for the next call
-    EXPECT_EQ(names(fx), "ACD");
-    rem(remkindfx);
+    rem(remkindfx);  // the neighbours B and C go together, and E at the end
     EXPECT_EQ(names(fx), "AD");
 
-    rem(remkindetc);
-    ASSERT_EQ(levels[0].etc.size(), 3u);
-    EXPECT_EQ(levels[0].etc[1].nm, "c");
-    rem(remkindetc);
+    rem(remkindetc);  // b and c, neighbours, in one call; the others keep their order
     ASSERT_EQ(levels[0].etc.size(), 2u);
     EXPECT_EQ(levels[0].etc[0].nm, "a");
     EXPECT_EQ(levels[0].etc[1].nm, "d");
@@ -221,6 +216,23 @@ TEST(ShellSweeps, EachKindSweepsItsOwnList) {
     rem(remkindenm);
     EXPECT_EQ(levels[0].enm.size(), 2u);
     for (std::size_t i = 0; i < levels[0].enm.size(); i++) EXPECT_FALSE(levels[0].enm[i].off);
+}
+
+TEST(ShellSweeps, OneSweepLeavesNoRetiredEntryWhateverTheirPlaces) {
+    Keep keep(fx);
+    // 1 retired, 0 live: every pattern of five, runs of neighbours and both ends among them.
+    for (int bits = 0; bits < 32; bits++) {
+        fx.clear();
+        std::string live;
+        for (int i = 0; i < 5; i++) {
+            const std::string nm(1, static_cast<char>('A' + i));
+            const bool off = ((bits >> i) & 1) != 0;
+            fx.push_back(effect(nm.c_str(), off));
+            if (!off) live += nm;
+        }
+        rem(remkindfx);
+        EXPECT_EQ(names(fx), live) << bits;
+    }
 }
 
 TEST(ShellSweeps, SingleElementRemovalKeepsOrder) {

@@ -87,14 +87,11 @@ TEST(ShellEffects, AgeingRetiresOldEffectsAndSweepsRetiredOnes) {
     fx[2].off = true;
     fx[3].clearT = 5;
     upfxclear();
-    // the one that reached the limit is retired now; of the three retired neighbours the sweep
-    // removes the first and the third, and the second waits for the next sweep
-    ASSERT_EQ(fx.size(), 2u);
-    EXPECT_TRUE(fx[0].off);
-    EXPECT_EQ(fx[1].clearT, 6);
-    upfxclear();
+    // the one that reached the limit is retired now, and the sweep the retired two call for
+    // takes it with them: all three neighbours go in this one call
     ASSERT_EQ(fx.size(), 1u);
-    EXPECT_EQ(fx[0].clearT, 7);
+    EXPECT_FALSE(fx[0].off);
+    EXPECT_EQ(fx[0].clearT, 6);
 
     fx.clear();
     fx.resize(2);

@@ -70,23 +70,24 @@ TEST_F(WorldEffects, ThePineappleLeavesAtOnceAndNoLongerHoldsTheDead) {
     EXPECT_EQ(levels[0].enm.size(), 1u);
 }
 
-TEST_F(WorldEffects, AdjacentRetiredEffectsAreSweptOneAtATime) {
-    // Three pineapples in a row are all switched off by one pass; the sweep after it removes
-    // the first of each neighbouring pair, and the rest wait, unseen, for the next sweep.
+TEST_F(WorldEffects, AdjacentRetiredEffectsAreAllSweptAfterThePass) {
+    // Three pineapples in a row are all switched off by one pass, and the sweep after it
+    // removes all three.
     fx = {effect("summonitem", false), effect("pineapple", false), effect("pineapple", false),
           effect("pineapple", false), effect("summonitem", false)};
     upfxupper();
-    ASSERT_EQ(fx.size(), 3u);
-    EXPECT_EQ(fx[0].nm, "summonitem");
-    EXPECT_TRUE(fx[1].off && fx[1].nm == "pineapple");
-    EXPECT_EQ(fx[2].nm, "summonitem");
-    // Already off, it counts for nothing in the next pass, so that pass sweeps nothing.
-    upfxupper();
-    EXPECT_EQ(fx.size(), 3u);
-    // The ageing meets it and removes it.
-    upfxclear();
     ASSERT_EQ(fx.size(), 2u);
+    EXPECT_EQ(fx[0].nm, "summonitem");
+    EXPECT_EQ(fx[1].nm, "summonitem");
     EXPECT_FALSE(fx[0].off || fx[1].off);
+    // One switched off before the pass counts for nothing in it: the pass does not sweep it,
+    // and the ageing that meets it does.
+    fx[1].off = true;
+    upfxupper();
+    EXPECT_EQ(fx.size(), 2u);
+    upfxclear();
+    ASSERT_EQ(fx.size(), 1u);
+    EXPECT_FALSE(fx[0].off);
 }
 
 TEST_F(WorldEffects, AgeingRetiresAnEffectAtItsMinute) {

@@ -108,21 +108,27 @@ TEST_F(WorldEnemiesWalk, HandlesOnlyTheEnemiesOfThePassStartInView) {
 TEST_F(WorldEnemiesWalk, DeadEnemiesAreSweptOnceAWalkOnlyWhenOneIsInViewAndNoEffectLives) {
     struct Case {
         const char *what;
-        float deadAt;  // where the dead ones lie, right of the hero
+        float deadAt;      // where the dead ones lie, right of the hero
+        float firstDeadAt; // where the first of them lies
         bool effect;
         std::size_t left;  // enemies after one walk
     };
-    // Six dead enemies in a row, then two live ones: one sweep takes every other dead one.
+    // Six dead enemies in a row, then two live ones: one sweep takes every dead one, in view
+    // or not.
     const Case cases[] = {
-        {"in view, no effect", 0, false, 5},
-        {"in view, an effect alive", 0, true, 8},
-        {"out of view", 20000, false, 8},
+        {"in view, no effect", 0, 0, false, 2},
+        {"in view, an effect alive", 0, 0, true, 8},
+        {"out of view", 20000, 20000, false, 8},
+        {"one in view, its neighbours out of view", 20000, 0, false, 2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         enm().clear();
         fx.clear();
-        for (int i = 0; i < 6; i++) add("worm", c.deadAt + static_cast<float>(i), 0).off = true;
+        for (int i = 0; i < 6; i++) {
+            const float x = (i == 0 ? c.firstDeadAt : c.deadAt) + static_cast<float>(i);
+            add("worm", x, 0).off = true;
+        }
         add("worm", -b2);
         add("worm", b2);
         if (c.effect) {

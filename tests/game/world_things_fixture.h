@@ -66,6 +66,21 @@ protected:
 
     static x1scr &L() { return levels[0]; }
 
+    // A layer called on its own runs as in a frame of its own: the world pass first notes how
+    // many tiles, items and enemies the level holds, and these layers handle no more.
+    static void drawcrates() {
+        notepassstart();
+        game::drawcrates();
+    }
+    static void drawturrets() {
+        notepassstart();
+        game::drawturrets();
+    }
+    static void drawflooritems() {
+        notepassstart();
+        game::drawflooritems();
+    }
+
     // Index of the first object tile of a kind.
     static std::size_t etcof(const std::string &nm) {
         for (std::size_t i = 0; i < L().etc.size(); i++)

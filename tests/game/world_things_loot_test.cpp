@@ -142,6 +142,29 @@ TEST_F(Loot, TakenItemsAreSweptInOrderTwoNeighboursAFrameApart) {
     EXPECT_EQ(L().itm[0].dropT, 3);
 }
 
+// The floor-item steps run on the items the level held when the pass began: crate loot dropped
+// earlier in the same pass onto an empty floor waits for the next frame.
+TEST_F(Loot, ItemsDroppedEarlierInThePassWaitForTheNextFrame) {
+    xitm loot = item();
+    loot.off = loot.invis = false;
+    loot.dropT = 5;
+    L().itm.clear();
+    notepassstart();
+    L().itm.push_back(loot);
+    EXPECT_EQ(drawsat(recorded(game::drawflooritems), loot.rec), 0);
+    EXPECT_EQ(L().itm[0].dropT, 5);
+
+    // With one item there at the start, only that one is drawn; the newcomer still waits.
+    notepassstart();
+    L().itm.push_back(loot);
+    L().itm[1].rec.x += b;
+    const auto rs = recorded(game::drawflooritems);
+    EXPECT_EQ(drawsat(rs, L().itm[0].rec), 1);
+    EXPECT_EQ(drawsat(rs, L().itm[1].rec), 0);
+    EXPECT_EQ(L().itm[0].dropT, 4);
+    EXPECT_EQ(L().itm[1].dropT, 5);
+}
+
 TEST_F(Loot, MapPinsBobOnEvenFramesAndWrapAtTheirStripsEnd) {
     for (std::size_t k : {std::size_t{175}, std::size_t{176}}) {
         const xanim &st = anm[k];
@@ -283,7 +306,11 @@ protected:
         for (std::size_t i = 0; i < 3; i++) pl.weaps[i] = weap[3];
         heroat(makecnt(L().weaps[0].rec));
         L().weaps[0].weapListNum = 1;
-        L().weaps[0].dmg = 99;  // an upgraded weapon someone dropped
+        // A weapon upgraded in the shed, dropped, its floor fields as the drop left them.
+        L().weaps[0].dmg = 99;
+        L().weaps[0].level = 6;
+        L().weaps[0].spec1 = 3;
+        L().weaps[0].spec2 = 5;
     }
 };
 
@@ -305,7 +332,15 @@ TEST_F(Weapons, TakenIntoTheSecondHandThenTheFirstThenTheBackpack) {
         EXPECT_TRUE(L().weaps[0].off);
         const xweap &got = std::string(k.took) == "wp2" ? pl.wp2 : std::string(k.took) == "wp1" ? pl.wp1 : pl.weaps[3];
         EXPECT_EQ(got.nm, weap[1].nm);
-        EXPECT_EQ(got.dmg, weap[1].dmg) << "the catalogue's weapon, not the floor's";
+        // The upgrades come back with it; what belonged to the floor is as a weapon in hand has it.
+        EXPECT_EQ(got.dmg, 99);
+        EXPECT_EQ(got.level, 6);
+        EXPECT_EQ(got.spec1, 3);
+        EXPECT_EQ(got.spec2, 5);
+        EXPECT_TRUE(same(got.rec, weap[1].rec));
+        EXPECT_TRUE(same(got.crec, weap[1].crec));
+        EXPECT_EQ(got.dropT, 0);
+        EXPECT_FALSE(got.off);
         EXPECT_EQ(msg.empty(), std::string(k.took) != "pack");
         if (!msg.empty()) {
             EXPECT_EQ(msg.back().txt, "collected " + weap[1].nm);
@@ -332,6 +367,40 @@ TEST_F(Weapons, WithEverythingFullTheSecondHandIsDroppedAndTheWeaponTakenAfter) 
     EXPECT_TRUE(L().weaps[0].off);
     EXPECT_EQ(pl.wp2.nm, weap[1].nm);
     EXPECT_FALSE(L().weaps[1].off) << "the dropped one waits its second";
+}
+
+TEST_F(Weapons, WithNoRoomToDropTheLackOfSpaceIsToldOncePerMessageCoolDown) {
+    L().weaps[0].rec = Rectangle{pl.cnt.x - b / 4, pl.cnt.y - b / 4, b / 2, b / 2};
+    pl.wp2 = pl.wp1 = pl.weaps[3] = weap[2];
+    // A small floor weapon in each of the eight cells around the hero keeps the drop out.
+    const float w = pl.rec.width, h = pl.rec.height;
+    for (int cx = 0; cx < 3; cx++)
+        for (int cy = 0; cy < 3; cy++) {
+            if (cx == 1 && cy == 1) continue;
+            xweap blocker = weap[4];
+            blocker.rec = Rectangle{pl.rec.x + (cx - 1) * w + w / 2 - 4, pl.rec.y + (cy - 1) * h + h / 2 - 4, 8, 8};
+            blocker.dropT = 1000;
+            L().weaps.push_back(blocker);
+        }
+    const std::size_t n = L().weaps.size();
+    int told = 0;
+    for (int f = 0; f < 2 * fps; f++) {
+        msg.clear();
+        drawfloorweapons();
+        for (const xmsg &m : msg) told += m.txt == "no space nearby... move please " ? 1 : 0;
+        if (msgT > 0) msgT--;  // the effect timers count it down
+    }
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(pl.wp2.nm, weap[2].nm);
+    EXPECT_EQ(L().weaps.size(), n);
+    EXPECT_FALSE(L().weaps[0].off);
+
+    // A cell frees up while the message cools down: the drop does not wait for it.
+    msgT = fps;
+    L().weaps.pop_back();
+    drawfloorweapons();
+    EXPECT_TRUE(pl.wp2.nm.empty());
+    EXPECT_EQ(L().weaps.back().nm, weap[2].nm);
 }
 
 TEST_F(Weapons, FloorWeaponsAreDrawnEvenFarOutOfView) {

@@ -98,6 +98,27 @@ TEST_F(Turrets, ALadybugAimedLevelOrStraightFliesAlongOneAxis) {
     }
 }
 
+// A kill drops its turret while the pass is under way, after the tile layers may already have
+// swept retired tiles: the turret is first handled in the next frame.
+TEST_F(Turrets, OnePlacedDuringThePassIsFirstHandledInTheNextFrame) {
+    const std::size_t i = placeonly("popcornturret", cnt);
+    xtile turret = L().etc[i];
+    turret.moveT = 1;  // handled, it would fire at once
+    L().etc.erase(L().etc.begin() + static_cast<std::ptrdiff_t>(i));
+    L().etc[0].off = true;
+
+    notepassstart();
+    sweeptiles();  // as the first tile layer does on meeting the retired tile
+    L().etc.push_back(turret);
+    const auto rs = recorded(game::drawturrets);
+    EXPECT_TRUE(projPL.empty());
+    EXPECT_EQ(L().etc.back().moveT, 1);
+    EXPECT_EQ(drawsat(rs, turret.rec), 0);
+
+    drawturrets();  // the next frame
+    EXPECT_FALSE(projPL.empty());
+}
+
 TEST_F(Turrets, PoisonGasSpinsAndStepsOnlyInView) {
     xweap gas{};
     gas.nm = "poisongas";
