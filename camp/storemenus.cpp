@@ -54,7 +54,7 @@ void splititem(bool inv) {
         // something this frame have filled the one it noted.
         to = nxInvnNum;
         const bool stillfree = to >= 0 && to < static_cast<std::int64_t>(pl.invn.size()) &&
-                          pl.invn[static_cast<std::size_t>(to)].nm.empty();
+                               pl.invn[static_cast<std::size_t>(to)].nm.empty();
         if (!stillfree) {
             to = blankint;
             for (std::size_t i = 0; i < pl.invn.size() && to == blankint; i++)
