@@ -47,6 +47,13 @@ void scrapitem(bool inv) {
     }
 }
 
+// The first slot of a list with an empty name, or blankint.
+std::int64_t firstempty(const std::vector<xitm> &list) {
+    for (std::size_t i = 0; i < list.size(); i++)
+        if (list[i].nm.empty()) return static_cast<std::int64_t>(i);
+    return blankint;
+}
+
 void splititem(bool inv) {
     std::int64_t to = blankint;
     if (inv) {
@@ -55,15 +62,9 @@ void splititem(bool inv) {
         to = nxInvnNum;
         const bool stillfree = to >= 0 && to < static_cast<std::int64_t>(pl.invn.size()) &&
                                pl.invn[static_cast<std::size_t>(to)].nm.empty();
-        if (!stillfree) {
-            to = blankint;
-            for (std::size_t i = 0; i < pl.invn.size() && to == blankint; i++)
-                if (pl.invn[i].nm.empty()) to = static_cast<std::int64_t>(i);
-        }
+        if (!stillfree) to = firstempty(pl.invn);
     } else {
-        nxStoreNum = blankint;
-        for (std::size_t i = 0; i < storeItm.size() && nxStoreNum == blankint; i++)
-            if (storeItm[i].nm.empty()) nxStoreNum = static_cast<std::int64_t>(i);
+        nxStoreNum = firstempty(storeItm);
         to = nxStoreNum;
     }
     std::vector<xitm> &list = menulist(inv);

@@ -1,8 +1,8 @@
 // The two passes over the level's object tiles. The first, under the walls, handles the exit
 // stairs, rocks, switches, traps and water and sweeps retired tiles; the second, over the walls,
 // handles the teleporter, bear traps and landmines and never sweeps. Only tiles in view are
-// handled, so a device out of view is frozen. The list length is read again at every step: a
-// tile appended during this frame waits for the next pass.
+// handled, so a device out of view is frozen. The list length is read again at every step, since
+// the first pass's sweep shortens it; nothing these passes run adds a tile to it.
 #include <algorithm>
 
 #include "shell/game.h"
