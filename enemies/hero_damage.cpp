@@ -130,8 +130,7 @@ void spendart(const std::string &nm, bool all) {
 // Back at the anchor with the status timers cleared; the hit's window stays open.
 void revive() {
     pl.burnT = pl.poisonT = pl.freezeT = pl.dampT = 0;
-    pl.cnt = cnt;
-    upplayerrec();
+    herotoanchor();
     reviveT = fps / 2;
 }
 

@@ -55,13 +55,8 @@ void gohome() {
 void teleportend() {
     if (telBase) gohome();
     if (telCntr) {
-        pl.cnt = cnt;
-        // The rectangles are the hero's even when the camp branch above has just opened the camp,
-        // where the rectangle update would otherwise move the camp hero's.
-        const bool incamp = baseon;
-        baseon = false;
-        upplayerrec();
-        baseon = incamp;
+        // The rectangles are the hero's even when the camp branch above has just opened the camp.
+        herotoanchor();
         telCntr = false;
     }
 }

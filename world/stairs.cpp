@@ -33,10 +33,8 @@ void centreon(xenm &c, Vector2 p) {
 
 void exitlevel() {
     playfx(pickfxStairs());
-    // The hero goes to the anchor before the camp flag is set, so that it is his own rectangles
-    // that are re-centred (not the camp hero's) and the next level is laid out around him.
-    pl.cnt = cnt;
-    upplayerrec();
+    // The next level is laid out around the hero, so he goes to the anchor first.
+    herotoanchor();
 
     const bool fromTreasure = treasureroom;
     if (fromTreasure) {

@@ -3,6 +3,7 @@
 // invariant holding on every frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -106,6 +107,45 @@ TEST_F(SoakCheck, ADeadHeroMayStandBelowZero) {
     pl.hp = -3;
     pl.gameover = true;
     EXPECT_EQ(soak::broken(), "");
+}
+
+// The soak's move into a level enters it as the stairs do: the hero, left far from the anchor on
+// the boss level with the last level's highest room still his, stands in a room of the new level,
+// and after its first frame that room is one of its own and every invariant holds.
+TEST_F(SoakCheck, AMoveIntoALevelFromFarOnTheBossLevelPutsTheHeroInOneOfItsRooms) {
+    const struct {
+        std::int64_t bossKind, level;
+    } cases[] = {{1, 1}, {4, 2}, {9, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "boss " << c.bossKind << ", then level " << c.level);
+        fresh();
+        // The hero in the last room of a level with many, so that room is his.
+        seams::buildlevel(10);
+        const std::size_t rooms = curLevel()->recs.size();
+        ASSERT_GT(rooms, 2u);
+        pl.cnt = makecnt(curLevel()->recs.back());
+        upplayerrec();
+        frame();
+        ASSERT_EQ(plroom, static_cast<std::int64_t>(rooms - 1));
+
+        seams::buildbosslevel(c.bossKind);
+        pl.cnt = Vector2{cnt.x + seams::kFarAway, cnt.y + seams::kFarAway};
+        upplayerrec();
+        frame();
+
+        seams::buildlevel(c.level);
+        const std::vector<Rectangle> recs = curLevel()->recs;
+        EXPECT_TRUE(std::any_of(recs.begin(), recs.end(), [](Rectangle r) { return CheckCollisionPointRec(pl.cnt, r); }))
+            << "the hero at " << pl.cnt.x << "," << pl.cnt.y << " stands in no room";
+        const Vector2 mid = makecnt(pl.rec);
+        EXPECT_FLOAT_EQ(mid.x, pl.cnt.x) << "his rectangles are not re-centred on him";
+        EXPECT_FLOAT_EQ(mid.y, pl.cnt.y) << "his rectangles are not re-centred on him";
+        frame();
+        ASSERT_GE(plroom, 0);
+        ASSERT_LT(plroom, static_cast<std::int64_t>(recs.size()));
+        EXPECT_TRUE(CheckCollisionRecs(pl.rec, recs[static_cast<std::size_t>(plroom)]));
+        EXPECT_EQ(soak::broken(), "");
+    }
 }
 
 // A few thousand frames over three seeds: every scene visited, nothing broken. The seeds and

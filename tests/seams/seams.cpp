@@ -51,10 +51,13 @@ void freshrun() {
 }
 
 // Everything a level change leaves behind, then the change itself from the level before num.
+// The hero goes to the anchor first, as the stairs take him there: left where the last scene had
+// him, he could stand outside every room of the new level.
 void changeto(std::int64_t before, bool toTreasure) {
     bosson = bosslevon = false;
     treasureroom = toTreasure;
     levNumDis = before;
+    herotoanchor();
     makelevel();
     pause = false;
     baseon = false;
