@@ -15,7 +15,8 @@ namespace seams {
 void start(int width, int height, bool headless, std::uint64_t seed = 1);
 void stop();  // shutdown, if a window (or the headless stand-in) is up
 
-// The level change into a chosen level, as the stairs of the level before it would make it.
+// The level change into a chosen level, as the stairs of the level before it would make it: the
+// hero goes to the anchor, and the level is laid out around him.
 void buildlevel(std::int64_t num);  // numbered level num, 1 to 10
 void buildbosslevel(std::int64_t kind);  // the boss level with boss kind 1 to 9
 void buildtreasureroom(std::int64_t challenge, std::int64_t num = 1);  // challenge 0 to 7, in place of level num
