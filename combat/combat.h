@@ -23,8 +23,8 @@ extern std::int64_t poisongasCount;  // "poisongas" entries in projPL after the 
 
 void upplayer();     // the hero's per-frame update
 void upplayerrec();  // re-centre the hero's rectangles on his centre (the camp hero's in the camp)
-// The hero to the anchor, his own rectangles re-centred (in the camp too): how every way into a
-// level, and the revive and the teleport to the centre, place him.
+// The hero to the anchor, his own rectangles re-centred (in the camp too): how the stairs, the
+// revive and the teleport to the centre place him.
 void herotoanchor();
 void upbatty();      // the bat companion's per-frame update
 void uprollo();      // the rolling companion's per-frame update
