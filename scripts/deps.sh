@@ -3,8 +3,10 @@
 # The one place that names them.
 set -euo pipefail
 
+# clang 19 builds the sanitized tests and the fuzzer; llvm-19 brings the symbolizer its sanitizers
+# run, without which their reports have no function names and the start-up tests see a warning.
 PACKAGES=(
-  g++ clang libclang-rt-dev cmake make pkg-config
+  g++ clang-19 libclang-rt-19-dev llvm-19 cmake make pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libepoxy-dev
   libpng-dev zlib1g-dev libvorbis-dev libogg-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -436,7 +436,6 @@ TEST_F(Bosses1, SpinnaRestsWindsUpChargesAndShoots) {
     arena(3);
     const xanim &spin = anm[121], &down = anm[122];
     // The hero is below: the charges go straight down, with the dirX of 0 they start with.
-    std::int64_t f = 0;
     std::vector<std::size_t> shotsPerCharge;
     std::vector<std::int64_t> restFrames;
     for (int cycle = 0; cycle < 2; cycle++) {
@@ -444,7 +443,6 @@ TEST_F(Bosses1, SpinnaRestsWindsUpChargesAndShoots) {
         std::int64_t rest = 0;
         while (boss.state == 0) {
             tick(bossspinna);
-            f++;
             if (boss.state == 0) rest++;
         }
         restFrames.push_back(rest);
@@ -454,7 +452,6 @@ TEST_F(Bosses1, SpinnaRestsWindsUpChargesAndShoots) {
         std::int64_t windup = 0;
         while (boss.state == 1) {
             tick(bossspinna);
-            f++;
             windup++;
             EXPECT_TRUE(projEn.empty());
             EXPECT_TRUE(near(boss.cnt.x, still.x) && near(boss.cnt.y, still.y));
@@ -472,7 +469,6 @@ TEST_F(Bosses1, SpinnaRestsWindsUpChargesAndShoots) {
             const std::size_t before = projEn.size();
             const float y = boss.cnt.y;
             tick(bossspinna);
-            f++;
             charge++;
             if (boss.state == 2) {
                 EXPECT_TRUE(near(boss.cnt.y, y + 7)) << charge;
@@ -493,7 +489,6 @@ TEST_F(Bosses1, SpinnaRestsWindsUpChargesAndShoots) {
         projEn.clear();
         while (boss.state == 3) {
             tick(bossspinna);
-            f++;
             EXPECT_TRUE(projEn.empty());
             EXPECT_TRUE(near(boss.cnt.x, still2.x) && near(boss.cnt.y, still2.y));
         }
